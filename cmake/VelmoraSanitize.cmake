@@ -1,0 +1,12 @@
+# Whole-tree sanitizer builds; used by `make sanitize` and `make tsan`.
+if(VELMORA_SANITIZE STREQUAL "address")
+  set(_velmora_san_flags -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+elseif(VELMORA_SANITIZE STREQUAL "thread")
+  set(_velmora_san_flags -fsanitize=thread -fno-omit-frame-pointer)
+elseif(NOT VELMORA_SANITIZE STREQUAL "")
+  message(FATAL_ERROR "VELMORA_SANITIZE must be empty, 'address' or 'thread'")
+endif()
+if(_velmora_san_flags)
+  add_compile_options(${_velmora_san_flags})
+  add_link_options(${_velmora_san_flags})
+endif()

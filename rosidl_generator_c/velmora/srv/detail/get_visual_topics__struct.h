@@ -1,0 +1,50 @@
+#ifndef VELMORA__SRV__DETAIL__GET_VISUAL_TOPICS__STRUCT_H_
+#define VELMORA__SRV__DETAIL__GET_VISUAL_TOPICS__STRUCT_H_
+
+#include <stdbool.h>
+#include <stddef.h>
+#include <stdint.h>
+
+#include "rosidl_runtime_c/string.h"
+
+#ifdef __cplusplus
+extern "C"
+{
+#endif
+
+/* The records hold no pointers into themselves: sequences move them bit for bit. */
+
+typedef struct velmora__srv__GetVisualTopics_Request
+{
+  bool refresh;
+} velmora__srv__GetVisualTopics_Request;
+
+typedef struct velmora__srv__GetVisualTopics_Request__Sequence
+{
+  velmora__srv__GetVisualTopics_Request * data;
+  /* Elements in use. */
+  size_t size;
+  /* Elements allocated; every one of them is initialised. */
+  size_t capacity;
+} velmora__srv__GetVisualTopics_Request__Sequence;
+
+typedef struct velmora__srv__GetVisualTopics_Response
+{
+  rosidl_runtime_c__String__Sequence depth_image_topics;
+  rosidl_runtime_c__String__Sequence rgb_image_topics;
+  rosidl_runtime_c__String__Sequence camera_info_topics;
+  rosidl_runtime_c__String__Sequence point_cloud_topics;
+} velmora__srv__GetVisualTopics_Response;
+
+typedef struct velmora__srv__GetVisualTopics_Response__Sequence
+{
+  velmora__srv__GetVisualTopics_Response * data;
+  size_t size;
+  size_t capacity;
+} velmora__srv__GetVisualTopics_Response__Sequence;
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif  /* VELMORA__SRV__DETAIL__GET_VISUAL_TOPICS__STRUCT_H_ */
