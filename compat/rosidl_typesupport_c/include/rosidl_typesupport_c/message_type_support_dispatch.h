@@ -1,0 +1,22 @@
+#ifndef ROSIDL_TYPESUPPORT_C__MESSAGE_TYPE_SUPPORT_DISPATCH_H_
+#define ROSIDL_TYPESUPPORT_C__MESSAGE_TYPE_SUPPORT_DISPATCH_H_
+
+#include "rosidl_runtime_c/message_type_support_struct.h"
+#include "rosidl_typesupport_c/visibility_control.h"
+
+#ifdef __cplusplus
+extern "C"
+{
+#endif
+
+/* The `func` of dispatch handles: the handle itself for its own identifier, else the
+ * handle of the concrete type support that its map names for `identifier`, or NULL. */
+ROSIDL_TYPESUPPORT_C_PUBLIC
+const rosidl_message_type_support_t * rosidl_typesupport_c__get_message_typesupport_handle_function(
+  const rosidl_message_type_support_t * handle, const char * identifier);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif  // ROSIDL_TYPESUPPORT_C__MESSAGE_TYPE_SUPPORT_DISPATCH_H_

@@ -1,0 +1,12 @@
+#include "rosidl_typesupport_c/identifier.h"
+#include "rosidl_typesupport_c/message_type_support_dispatch.h"
+#include "rosidl_typesupport_c/service_type_support_dispatch.h"
+#include "typesupport_dispatch.h"
+
+TYPESUPPORT_DISPATCH_DEFINE_HANDLE_FUNCTION(
+  rosidl_typesupport_c__get_message_typesupport_handle_function,
+  rosidl_message_type_support_t, rosidl_typesupport_c__typesupport_identifier)
+
+TYPESUPPORT_DISPATCH_DEFINE_HANDLE_FUNCTION(
+  rosidl_typesupport_c__get_service_typesupport_handle_function,
+  rosidl_service_type_support_t, rosidl_typesupport_c__typesupport_identifier)
