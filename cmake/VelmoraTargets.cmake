@@ -43,12 +43,17 @@ function(velmora_gtest name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE GTest::gtest GTest::gtest_main GTest::gmock ${ARG_LIBS})
   velmora_warnings(${name})
-  gtest_discover_tests(${name}
+  gtest_discover_tests(${name} TEST_PREFIX "${name}."
     PROPERTIES ENVIRONMENT "${VELMORA_TEST_ENV}" LABELS "${ARG_LABELS}"
     DISCOVERY_TIMEOUT 60)
   if(NOT VELMORA_SANITIZE AND NOT ARG_NO_MEMCHECK AND VALGRIND_EXECUTABLE)
+    set(keep_own_malloc)
+    if(ARG_INTERPOSES_MALLOC)
+      # Let the test's own malloc stand, so its injected failures still fire.
+      set(keep_own_malloc --soname-synonyms=somalloc=nouserintercepts)
+    endif()
     add_test(NAME ${name}.memcheck
-      COMMAND ${VALGRIND_EXECUTABLE} -q --error-exitcode=99 --leak-check=full
+      COMMAND ${VALGRIND_EXECUTABLE} -q --error-exitcode=99 --leak-check=full ${keep_own_malloc}
               --show-leak-kinds=definite,indirect --errors-for-leak-kinds=definite,indirect
               $<TARGET_FILE:${name}> --gtest_filter=-*DeathTest*)
     set_tests_properties(${name}.memcheck PROPERTIES

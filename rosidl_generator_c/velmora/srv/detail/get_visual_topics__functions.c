@@ -164,9 +164,10 @@ bool velmora__srv__GetVisualTopics_Response__copy(const Response * input, Respon
     if (ok && size > 0) { \
       rcutils_allocator_t allocator = rcutils_get_default_allocator(); \
       data = allocator.zero_allocate(size, sizeof(T), allocator.state); \
-      ok = data != NULL && T ## __init_range(data, 0, size); \
-      if (!ok) { \
+      ok = data != NULL; \
+      if (ok && !T ## __init_range(data, 0, size)) { \
         allocator.deallocate(data, allocator.state); \
+        ok = false; \
       } \
     } \
     if (ok) { \
