@@ -1,0 +1,15 @@
+#ifndef ROSIDL_TYPESUPPORT_CPP__IDENTIFIER_HPP_
+#define ROSIDL_TYPESUPPORT_CPP__IDENTIFIER_HPP_
+
+#include "rosidl_typesupport_cpp/visibility_control.h"
+
+namespace rosidl_typesupport_cpp
+{
+
+// Carried by dispatch handles, whose `data` is a type_support_map_t.
+ROSIDL_TYPESUPPORT_CPP_PUBLIC
+extern const char * typesupport_identifier;
+
+}  // namespace rosidl_typesupport_cpp
+
+#endif  // ROSIDL_TYPESUPPORT_CPP__IDENTIFIER_HPP_

@@ -1,0 +1,52 @@
+#ifndef QUENTARO__SRV__CAMERA__TYPE_SUPPORT_HPP_
+#define QUENTARO__SRV__CAMERA__TYPE_SUPPORT_HPP_
+
+#include "quentaro/srv/camera.hpp"
+#include "rosidl_runtime_c/message_type_support_struct.h"
+#include "rosidl_runtime_c/service_type_support_struct.h"
+#include "rosidl_typesupport_cpp/message_type_support.hpp"
+#include "rosidl_typesupport_cpp/service_type_support.hpp"
+#include "rosidl_typesupport_cpp/visibility_control.h"
+#include "rosidl_typesupport_interface/macros.h"
+
+namespace rosidl_typesupport_cpp
+{
+
+template<>
+ROSIDL_TYPESUPPORT_CPP_PUBLIC
+const rosidl_message_type_support_t *
+get_message_type_support_handle<quentaro::srv::Camera_Request>();
+
+template<>
+ROSIDL_TYPESUPPORT_CPP_PUBLIC
+const rosidl_message_type_support_t *
+get_message_type_support_handle<quentaro::srv::Camera_Response>();
+
+template<>
+ROSIDL_TYPESUPPORT_CPP_PUBLIC
+const rosidl_service_type_support_t *
+get_service_type_support_handle<quentaro::srv::Camera>();
+
+}  // namespace rosidl_typesupport_cpp
+
+extern "C"
+{
+
+ROSIDL_TYPESUPPORT_CPP_PUBLIC
+const rosidl_message_type_support_t *
+ROSIDL_TYPESUPPORT_INTERFACE__MESSAGE_SYMBOL_NAME(
+  rosidl_typesupport_cpp, quentaro, srv, Camera_Request)();
+
+ROSIDL_TYPESUPPORT_CPP_PUBLIC
+const rosidl_message_type_support_t *
+ROSIDL_TYPESUPPORT_INTERFACE__MESSAGE_SYMBOL_NAME(
+  rosidl_typesupport_cpp, quentaro, srv, Camera_Response)();
+
+ROSIDL_TYPESUPPORT_CPP_PUBLIC
+const rosidl_service_type_support_t *
+ROSIDL_TYPESUPPORT_INTERFACE__SERVICE_SYMBOL_NAME(
+  rosidl_typesupport_cpp, quentaro, srv, Camera)();
+
+}  // extern "C"
+
+#endif  // QUENTARO__SRV__CAMERA__TYPE_SUPPORT_HPP_

@@ -1,0 +1,52 @@
+// Run by the dispatch test with one concrete library missing from the loader's search,
+// named by the identifier in argv[1].
+
+#include <dlfcn.h>
+
+#include <cstring>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "camera_entities.hpp"
+
+namespace camera_test
+{
+namespace
+{
+
+const char * absent_identifier = nullptr;
+
+class CameraAbsentLibraryTest : public testing::TestWithParam<CameraEntity> {};
+
+TEST_P(CameraAbsentLibraryTest, GivesNullForTheAbsentLibraryOnly)
+{
+  const size_t absent = std::strcmp(absent_identifier, kConcreteIdentifiers[0]) == 0 ? 0 : 1;
+  const size_t present = 1 - absent;
+  const std::string absent_file = std::string("libquentaro__") + absent_identifier + ".so";
+  ASSERT_EQ(dlopen(absent_file.c_str(), RTLD_NOW | RTLD_LOCAL), nullptr) << "not hidden";
+
+  EXPECT_EQ(GetParam().ask(kConcreteIdentifiers[absent]), nullptr);
+  EXPECT_EQ(GetParam().map()->data[absent], nullptr);
+  const void * answer = GetParam().ask(kConcreteIdentifiers[present]);
+  EXPECT_STREQ(GetParam().identifier_of(answer), kConcreteIdentifiers[present]);
+  EXPECT_NE(GetParam().map()->data[present], nullptr);
+  EXPECT_EQ(GetParam().ask(kConcreteIdentifiers[absent]), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+  Camera, CameraAbsentLibraryTest, testing::ValuesIn(kCameraEntities),
+  [](const testing::TestParamInfo<CameraEntity> & info) {return info.param.name;});
+
+}  // namespace
+}  // namespace camera_test
+
+int main(int argc, char ** argv)
+{
+  testing::InitGoogleTest(&argc, argv);
+  if (argc != 2) {
+    return 2;
+  }
+  camera_test::absent_identifier = argv[1];
+  return RUN_ALL_TESTS();
+}
