@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "velmora/srv/get_visual_topics.hpp"
+
+namespace
+{
+
+struct Ledger
+{
+  long live_blocks = 0;
+  long allocations = 0;
+};
+
+// A stateful allocator: equal only to copies sharing its ledger, and convertible across
+// element types only explicitly, as the allocator requirements allow.
+template<typename T>
+struct LedgerAllocator
+{
+  using value_type = T;
+
+  explicit LedgerAllocator(Ledger & ledger)
+  : ledger(&ledger) {}
+
+  template<typename U>
+  explicit LedgerAllocator(const LedgerAllocator<U> & other)
+  : ledger(other.ledger) {}
+
+  T * allocate(size_t count)
+  {
+    ++ledger->live_blocks;
+    ++ledger->allocations;
+    return std::allocator<T>().allocate(count);
+  }
+
+  void deallocate(T * block, size_t count)
+  {
+    --ledger->live_blocks;
+    std::allocator<T>().deallocate(block, count);
+  }
+
+  template<typename U>
+  bool operator==(const LedgerAllocator<U> & other) const {return ledger == other.ledger;}
+  template<typename U>
+  bool operator!=(const LedgerAllocator<U> & other) const {return ledger != other.ledger;}
+
+  Ledger * ledger;
+};
+
+using Response = velmora::srv::GetVisualTopics_Response_<LedgerAllocator<void>>;
+using Request = velmora::srv::GetVisualTopics_Request_<LedgerAllocator<void>>;
+
+static_assert(
+  std::is_same<Response::_string_type::allocator_type, LedgerAllocator<char>>::value,
+  "strings use the allocator rebound to char");
+static_assert(
+  std::is_same<Response::_depth_image_topics_type::allocator_type,
+  LedgerAllocator<Response::_string_type>>::value,
+  "lists use the allocator rebound to their string type");
+static_assert(
+  std::is_same<velmora::srv::GetVisualTopics_Response::_point_cloud_topics_type,
+  std::vector<std::string>>::value,
+  "the plain instantiation holds std::vector<std::string>");
+
+TEST(CppMessageAllocatorTest, ResponseListsAllocateThroughTheGivenAllocator)
+{
+  Ledger ledger;
+  {
+    Response response{LedgerAllocator<void>(ledger)};
+    EXPECT_EQ(ledger.allocations, 0) << "construction allocates nothing";
+    for (auto list : {&Response::depth_image_topics, &Response::rgb_image_topics,
+        &Response::camera_info_topics, &Response::point_cloud_topics})
+    {
+      EXPECT_EQ((response.*list).get_allocator().ledger, &ledger);
+      (response.*list).emplace_back(
+        Response::_string_type(48, 'x', Response::_string_type::allocator_type(ledger)));
+    }
+    EXPECT_GE(ledger.allocations, 8);
+    EXPECT_GT(ledger.live_blocks, 0);
+  }
+  EXPECT_EQ(ledger.live_blocks, 0);
+}
+
+TEST(CppMessageAllocatorTest, RequestTakesAnAllocatorAndAMode)
+{
+  Ledger ledger;
+  const Request request(LedgerAllocator<void>(ledger), rosidl_runtime_cpp::MessageInitialization::ZERO);
+  EXPECT_FALSE(request.refresh);
+  EXPECT_EQ(ledger.allocations, 0);
+}
+
+}  // namespace

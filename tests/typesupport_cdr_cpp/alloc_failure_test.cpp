@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <new>
+#include <string>
+
+#include "cdr_streams.hpp"
+#include "fail_alloc.h"
+#include "velmora/srv/detail/get_visual_topics__rosidl_typesupport_fastrtps_cpp.hpp"
+
+// Valgrind replaces libstdc++'s operator new outright; routed through malloc here, every
+// allocation of the strings and vectors meets the injected failures under valgrind too.
+void * operator new(size_t size)
+{
+  void * block = std::malloc(size == 0 ? 1 : size);
+  if (block == nullptr) {
+    throw std::bad_alloc();
+  }
+  return block;
+}
+
+void * operator new[](size_t size)
+{
+  return ::operator new(size);
+}
+
+void operator delete(void * block) noexcept
+{
+  std::free(block);
+}
+
+void operator delete[](void * block) noexcept
+{
+  std::free(block);
+}
+
+void operator delete(void * block, size_t) noexcept
+{
+  std::free(block);
+}
+
+void operator delete[](void * block, size_t) noexcept
+{
+  std::free(block);
+}
+
+namespace
+{
+
+using namespace cdr_test;  // NOLINT
+namespace ts = velmora::srv::typesupport_fastrtps_cpp;
+
+// Names past the small-string buffer, so that each one is an allocation of its own.
+GetVisualTopics_Response long_names()
+{
+  const std::string name(40, 'n');
+  return make_response({name, name}, {name}, {}, {name, name, name});
+}
+
+// A failing allocation inside a read surfaces as std::bad_alloc, and the response is left
+// destructible with nothing leaked.
+TEST(CdrCppAllocationFailureTest, ReadPassesBadAllocThrough)
+{
+  const GetVisualTopics_Response expected = long_names();
+  WriteStream out(Cdr::Endianness::LITTLE_ENDIANNESS, 0);
+  ts::cdr_serialize(expected, out.cdr());
+  const Octets octets = out.octets();
+  ReadStream in(Cdr::Endianness::LITTLE_ENDIANNESS, 0, octets);
+  Cdr::state start(in.cdr());
+
+  long failures = 0;
+  velmora_for_each_failing_alloc(
+    [&](long) {
+      in.cdr().setState(start);
+      GetVisualTopics_Response read(rosidl_runtime_cpp::MessageInitialization::ALL);
+      try {
+        ts::cdr_deserialize(in.cdr(), read);
+      } catch (const std::bad_alloc &) {
+        ++failures;
+        return;
+      }
+      EXPECT_EQ(read, expected);
+    });
+  // Three lists to grow and six strings to allocate.
+  EXPECT_GE(failures, 9);
+}
+
+}  // namespace

@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <random>
+#include <thread>
+#include <vector>
+
+#include "cdr_streams.hpp"
+#include "rosidl_typesupport_fastrtps_cpp/message_type_support.h"
+#include "velmora/srv/detail/get_visual_topics__rosidl_typesupport_fastrtps_cpp.hpp"
+
+namespace
+{
+
+using namespace cdr_test;  // NOLINT
+
+// Distinct messages and streams on several threads at once share only the static tables.
+TEST(CdrCppConcurrencyTest, DistinctMessagesRoundTripInParallel)
+{
+  std::atomic<int> mismatches{0};
+  std::vector<std::thread> threads;
+  for (unsigned seed = 1; seed <= 4; ++seed) {
+    threads.emplace_back(
+      [seed, &mismatches]() {
+        const auto * table = static_cast<const message_type_support_callbacks_t *>(
+          rosidl_typesupport_fastrtps_cpp__get_message_type_support_handle__velmora__srv__GetVisualTopics_Response()
+          ->data);
+        std::mt19937 rng(seed);
+        for (int i = 0; i < 100; ++i) {
+          const GetVisualTopics_Response response = random_response(rng);
+          WriteStream out(Cdr::Endianness::LITTLE_ENDIANNESS, seed % 4);
+          table->cdr_serialize(&response, out.cdr());
+          ReadStream in(Cdr::Endianness::LITTLE_ENDIANNESS, seed % 4, out.octets());
+          GetVisualTopics_Response read;
+          table->cdr_deserialize(in.cdr(), &read);
+          if (read != response || table->get_serialized_size(&response) == 0) {
+            ++mismatches;
+          }
+        }
+      });
+  }
+  for (std::thread & thread : threads) {
+    thread.join();
+  }
+  EXPECT_EQ(mismatches.load(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,233 @@
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <random>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "cdr_streams.hpp"
+#include "velmora/srv/detail/get_visual_topics__rosidl_typesupport_fastrtps_cpp.hpp"
+
+namespace
+{
+
+using namespace cdr_test;  // NOLINT
+namespace ts = velmora::srv::typesupport_fastrtps_cpp;
+
+constexpr Cdr::Endianness kLittle = Cdr::Endianness::LITTLE_ENDIANNESS;
+constexpr Cdr::Endianness kBig = Cdr::Endianness::BIG_ENDIANNESS;
+constexpr uint8_t P = kFill;  // a padding octet: skipped, never written
+
+Octets write(const GetVisualTopics_Response & response, Cdr::Endianness order, size_t offset)
+{
+  WriteStream stream(order, offset);
+  EXPECT_TRUE(ts::cdr_serialize(response, stream.cdr()));
+  return stream.octets();
+}
+
+struct GoldenCase
+{
+  const char * name;
+  GetVisualTopics_Response response;
+  Cdr::Endianness order;
+  Octets octets;
+  size_t exact_size;  // differs from the octets only where a string holds a NUL
+};
+
+void PrintTo(const GoldenCase & golden, std::ostream * out) {*out << golden.name;}
+
+class CdrCppGoldenTest : public ::testing::TestWithParam<GoldenCase> {};
+
+TEST_P(CdrCppGoldenTest, WritesExactlyTheseOctets)
+{
+  const GoldenCase & golden = GetParam();
+  EXPECT_EQ(write(golden.response, golden.order, 0), golden.octets);
+  EXPECT_EQ(ts::get_serialized_size(golden.response, 0), golden.exact_size);
+}
+
+TEST_P(CdrCppGoldenTest, ReadsTheseOctetsBack)
+{
+  const GoldenCase & golden = GetParam();
+  ReadStream stream(golden.order, 0, golden.octets);
+  GetVisualTopics_Response read = stale_response();
+  EXPECT_TRUE(ts::cdr_deserialize(stream.cdr(), read));
+  EXPECT_EQ(stream.position(), golden.octets.size());
+  if (golden.exact_size == golden.octets.size()) {
+    EXPECT_EQ(read, golden.response);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+  Octets, CdrCppGoldenTest, ::testing::Values(
+    GoldenCase{"worked_example_little", make_response({}, {"ab"}), kLittle, {
+        0x00, 0x00, 0x00, 0x00,  // depth_image_topics: count 0
+        0x01, 0x00, 0x00, 0x00,  // rgb_image_topics: count 1
+        0x03, 0x00, 0x00, 0x00,  // element 0: length 3
+        'a', 'b', 0x00,          // element 0: characters and NUL
+        P,                       // padding up to offset 16
+        0x00, 0x00, 0x00, 0x00,  // camera_info_topics: count 0
+        0x00, 0x00, 0x00, 0x00,  // point_cloud_topics: count 0
+      }, 24},
+    GoldenCase{"worked_example_big", make_response({}, {"ab"}), kBig, {
+        0x00, 0x00, 0x00, 0x00,  // depth_image_topics: count 0
+        0x00, 0x00, 0x00, 0x01,  // rgb_image_topics: count 1
+        0x00, 0x00, 0x00, 0x03,  // element 0: length 3
+        'a', 'b', 0x00,          // element 0: characters and NUL
+        P,                       // padding up to offset 16
+        0x00, 0x00, 0x00, 0x00,  // camera_info_topics: count 0
+        0x00, 0x00, 0x00, 0x00,  // point_cloud_topics: count 0
+      }, 24},
+    GoldenCase{"four_empty_lists", make_response({}), kLittle, {
+        0x00, 0x00, 0x00, 0x00,  // depth_image_topics: count 0
+        0x00, 0x00, 0x00, 0x00,  // rgb_image_topics: count 0
+        0x00, 0x00, 0x00, 0x00,  // camera_info_topics: count 0
+        0x00, 0x00, 0x00, 0x00,  // point_cloud_topics: count 0
+      }, 16},
+    GoldenCase{"one_empty_string", make_response({""}), kLittle, {
+        0x01, 0x00, 0x00, 0x00,  // depth_image_topics: count 1
+        0x01, 0x00, 0x00, 0x00,  // element 0: length 1
+        0x00,                    // element 0: the NUL alone
+        P, P, P,                 // padding up to offset 12
+        0x00, 0x00, 0x00, 0x00,  // rgb_image_topics: count 0
+        0x00, 0x00, 0x00, 0x00,  // camera_info_topics: count 0
+        0x00, 0x00, 0x00, 0x00,  // point_cloud_topics: count 0
+      }, 24},
+    GoldenCase{"a_and_bc", make_response({"a", "bc"}), kLittle, {
+        0x02, 0x00, 0x00, 0x00,  // depth_image_topics: count 2
+        0x02, 0x00, 0x00, 0x00,  // element 0: length 2
+        'a', 0x00,               // element 0: characters and NUL
+        P, P,                    // padding before element 1's length
+        0x03, 0x00, 0x00, 0x00,  // element 1: length 3
+        'b', 'c', 0x00,          // element 1: characters and NUL
+        P,                       // padding up to offset 20
+        0x00, 0x00, 0x00, 0x00,  // rgb_image_topics: count 0
+        0x00, 0x00, 0x00, 0x00,  // camera_info_topics: count 0
+        0x00, 0x00, 0x00, 0x00,  // point_cloud_topics: count 0
+      }, 32},
+    GoldenCase{"three_characters_stay_aligned", make_response({}, {}, {}, {"xyz"}), kBig, {
+        0x00, 0x00, 0x00, 0x00,  // depth_image_topics: count 0
+        0x00, 0x00, 0x00, 0x00,  // rgb_image_topics: count 0
+        0x00, 0x00, 0x00, 0x00,  // camera_info_topics: count 0
+        0x00, 0x00, 0x00, 0x01,  // point_cloud_topics: count 1
+        0x00, 0x00, 0x00, 0x04,  // element 0: length 4
+        'x', 'y', 'z', 0x00,     // element 0: characters and NUL, no padding needed
+      }, 24},
+    GoldenCase{"embedded_nul_cuts_the_text", make_response({std::string("ab\0cd", 5)}), kLittle, {
+        0x01, 0x00, 0x00, 0x00,  // depth_image_topics: count 1
+        0x03, 0x00, 0x00, 0x00,  // element 0: length up to the first NUL, plus one
+        'a', 'b', 0x00,          // element 0: characters before the NUL, and the NUL
+        P,                       // padding up to offset 12
+        0x00, 0x00, 0x00, 0x00,  // rgb_image_topics: count 0
+        0x00, 0x00, 0x00, 0x00,  // camera_info_topics: count 0
+        0x00, 0x00, 0x00, 0x00,  // point_cloud_topics: count 0
+      }, 28}),  // the exact size counts all 5 stored characters
+  [](const ::testing::TestParamInfo<GoldenCase> & info) {return std::string(info.param.name);});
+
+// Byte order x start offset 0-3.
+using Placement = std::tuple<Cdr::Endianness, size_t>;
+
+std::string placement_name(const ::testing::TestParamInfo<Placement> & info)
+{
+  return std::string(order_name(std::get<0>(info.param))) + "_at_" +
+         std::to_string(std::get<1>(info.param));
+}
+
+class CdrCppPlacementTest : public ::testing::TestWithParam<Placement>
+{
+protected:
+  Cdr::Endianness order() const {return std::get<0>(GetParam());}
+  size_t offset() const {return std::get<1>(GetParam());}
+};
+
+TEST_P(CdrCppPlacementTest, RequestIsOneOctetWhereverItStarts)
+{
+  for (bool refresh : {false, true}) {
+    GetVisualTopics_Request request;
+    request.refresh = refresh;
+    WriteStream stream(order(), offset());
+    EXPECT_TRUE(ts::cdr_serialize(request, stream.cdr()));
+    EXPECT_EQ(stream.octets(), Octets{static_cast<uint8_t>(refresh)});
+    EXPECT_EQ(ts::get_serialized_size(request, offset()), 1u);
+  }
+}
+
+// Fast-CDR's boolean read would refuse 2 and 255; the request reads an octet.
+TEST_P(CdrCppPlacementTest, RequestReadsEveryNonZeroOctetAsTrue)
+{
+  const std::pair<uint8_t, bool> cases[] = {{0, false}, {1, true}, {2, true}, {255, true}};
+  for (const auto & c : cases) {
+    ReadStream stream(order(), offset(), Octets{c.first});
+    GetVisualTopics_Request request(rosidl_runtime_cpp::MessageInitialization::SKIP);
+    request.refresh = !c.second;
+    EXPECT_NO_THROW(EXPECT_TRUE(ts::cdr_deserialize(stream.cdr(), request)));
+    EXPECT_EQ(request.refresh, c.second) << "octet " << +c.first;
+    EXPECT_EQ(stream.position(), 1u);
+  }
+}
+
+TEST_P(CdrCppPlacementTest, EmptyResponseIsFourCountsAfterPadding)
+{
+  const size_t padding = (4 - offset() % 4) % 4;
+  Octets expected(padding, P);
+  expected.resize(padding + 16, 0x00);
+  EXPECT_EQ(write(make_response({}), order(), offset()), expected);
+  EXPECT_EQ(ts::get_serialized_size(make_response({}), offset()), padding + 16);
+}
+
+// Random responses: the octets written are the exact size, end where the buffer's fill
+// starts, and read back into a response that held other text.
+TEST_P(CdrCppPlacementTest, RandomResponsesRoundTripAtTheirExactSize)
+{
+  std::mt19937 rng(20240611u + static_cast<unsigned>(offset()));
+  for (int i = 0; i < 200; ++i) {
+    const GetVisualTopics_Response response = random_response(rng);
+    WriteStream out(order(), offset());
+    ASSERT_TRUE(ts::cdr_serialize(response, out.cdr()));
+    ASSERT_EQ(out.written(), ts::get_serialized_size(response, offset()));
+    ASSERT_TRUE(out.fill_intact_after_position());
+
+    ReadStream in(order(), offset(), out.octets());
+    GetVisualTopics_Response read = stale_response();
+    ASSERT_TRUE(ts::cdr_deserialize(in.cdr(), read));
+    ASSERT_EQ(read, response);
+    ASSERT_EQ(in.position(), out.written());
+  }
+}
+
+TEST_P(CdrCppPlacementTest, MaximumSizesAndFlags)
+{
+  bool full_bounded = false;
+  bool is_plain = false;
+  EXPECT_EQ(ts::max_serialized_size_GetVisualTopics_Request(full_bounded, is_plain, offset()), 1u);
+  EXPECT_TRUE(full_bounded);
+  EXPECT_TRUE(is_plain);
+
+  full_bounded = true;
+  is_plain = true;
+  const size_t padding = (4 - offset() % 4) % 4;
+  EXPECT_EQ(
+    ts::max_serialized_size_GetVisualTopics_Response(full_bounded, is_plain, offset()),
+    padding + 16);
+  EXPECT_FALSE(full_bounded);
+  EXPECT_FALSE(is_plain);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+  Placements, CdrCppPlacementTest,
+  ::testing::Combine(::testing::Values(kLittle, kBig), ::testing::Values(0u, 1u, 2u, 3u)),
+  placement_name);
+
+// Only the offset modulo 4 counts.
+TEST(CdrCppExactSizeTest, FarOffsetsActLikeTheirRemainder)
+{
+  const GetVisualTopics_Response response = make_response({"a", "bc"}, {""}, {}, {"xyz"});
+  for (size_t offset = 0; offset < 4; ++offset) {
+    EXPECT_EQ(
+      ts::get_serialized_size(response, offset + 4096),
+      ts::get_serialized_size(response, offset));
+  }
+}
+
+}  // namespace

@@ -1,0 +1,284 @@
+#include "velmora/srv/detail/get_visual_topics__rosidl_typesupport_fastrtps_cpp.hpp"
+
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <string>
+
+#include "fastcdr/Cdr.h"
+#include "fastcdr/exceptions/BadParamException.h"
+#include "rosidl_runtime_c/message_type_support_struct.h"
+#include "rosidl_runtime_c/service_type_support_struct.h"
+#include "rosidl_typesupport_fastrtps_cpp/identifier.hpp"
+#include "rosidl_typesupport_fastrtps_cpp/message_type_support.h"
+#include "rosidl_typesupport_fastrtps_cpp/service_type_support.h"
+#include "velmora/srv/detail/get_visual_topics__struct.hpp"
+
+// Names follow one scheme: _<Message>__<callback> for the callbacks reached through a table,
+// _<Message>__callbacks and _<Message>__handle for a message's table and handle.
+
+namespace velmora
+{
+namespace srv
+{
+namespace typesupport_fastrtps_cpp
+{
+
+using eprosima::fastcdr::Cdr;
+using StringList = GetVisualTopics_Response::_string_list_type;
+
+// The response's lists in wire order.
+static constexpr StringList GetVisualTopics_Response::* response_lists[] = {
+  &GetVisualTopics_Response::depth_image_topics,
+  &GetVisualTopics_Response::rgb_image_topics,
+  &GetVisualTopics_Response::camera_info_topics,
+  &GetVisualTopics_Response::point_cloud_topics,
+};
+
+static constexpr size_t count_octets = 4;
+
+// Fast-CDR's operator would narrow the count and leave a stream that no reader can follow.
+static void write_string_list(Cdr & cdr, const StringList & list)
+{
+  if (list.size() > std::numeric_limits<uint32_t>::max()) {
+    throw eprosima::fastcdr::exception::BadParamException(
+            "sequence has more than 4294967295 elements");
+  }
+  cdr << list;
+}
+
+static size_t string_list_size(const StringList & list, size_t current_alignment)
+{
+  const size_t initial_alignment = current_alignment;
+  current_alignment += Cdr::alignment(current_alignment, count_octets) + count_octets;
+  for (const std::string & element : list) {
+    current_alignment +=
+      Cdr::alignment(current_alignment, count_octets) + count_octets + element.size() + 1;
+  }
+  return current_alignment - initial_alignment;
+}
+
+static char classify(bool full_bounded, bool is_plain)
+{
+  if (is_plain) {
+    return ROSIDL_TYPESUPPORT_FASTRTPS_PLAIN_TYPE;
+  }
+  return full_bounded ? ROSIDL_TYPESUPPORT_FASTRTPS_BOUNDED_TYPE :
+         ROSIDL_TYPESUPPORT_FASTRTPS_UNBOUNDED_TYPE;
+}
+
+bool cdr_serialize(const GetVisualTopics_Request & ros_message, Cdr & cdr)
+{
+  cdr << ros_message.refresh;
+  return true;
+}
+
+// Read as an octet: Fast-CDR's boolean read refuses values other than 0 and 1.
+bool cdr_deserialize(Cdr & cdr, GetVisualTopics_Request & ros_message)
+{
+  uint8_t refresh = 0;
+  cdr >> refresh;
+  ros_message.refresh = refresh != 0;
+  return true;
+}
+
+size_t get_serialized_size(const GetVisualTopics_Request & ros_message, size_t current_alignment)
+{
+  (void)ros_message;
+  return Cdr::alignment(current_alignment, 1) + 1;
+}
+
+size_t max_serialized_size_GetVisualTopics_Request(
+  bool & full_bounded, bool & is_plain, size_t current_alignment)
+{
+  const size_t initial_alignment = current_alignment;
+  full_bounded = true;
+  is_plain = true;
+  const size_t last_member_size = 1;
+  current_alignment += last_member_size;
+  const size_t size = current_alignment - initial_alignment;
+  is_plain = offsetof(GetVisualTopics_Request, refresh) + last_member_size == size;
+  return size;
+}
+
+bool cdr_serialize(const GetVisualTopics_Response & ros_message, Cdr & cdr)
+{
+  for (auto list : response_lists) {
+    write_string_list(cdr, ros_message.*list);
+  }
+  return true;
+}
+
+bool cdr_deserialize(Cdr & cdr, GetVisualTopics_Response & ros_message)
+{
+  for (auto list : response_lists) {
+    cdr >> ros_message.*list;
+  }
+  return true;
+}
+
+size_t get_serialized_size(const GetVisualTopics_Response & ros_message, size_t current_alignment)
+{
+  const size_t initial_alignment = current_alignment;
+  for (auto list : response_lists) {
+    current_alignment += string_list_size(ros_message.*list, current_alignment);
+  }
+  return current_alignment - initial_alignment;
+}
+
+// Unbounded lists: only their counts have a size known in advance.
+size_t max_serialized_size_GetVisualTopics_Response(
+  bool & full_bounded, bool & is_plain, size_t current_alignment)
+{
+  const size_t initial_alignment = current_alignment;
+  full_bounded = true;
+  is_plain = true;
+  for (size_t field = 0; field < sizeof(response_lists) / sizeof(response_lists[0]); ++field) {
+    full_bounded = false;
+    is_plain = false;
+    current_alignment += Cdr::alignment(current_alignment, count_octets) + count_octets;
+  }
+  return current_alignment - initial_alignment;
+}
+
+// The callbacks, table and handle of one message; the load-time initialiser completes the handle.
+#define VELMORA__SRV__FASTRTPS_CPP_MESSAGE_SUPPORT(Message) \
+  static bool _ ## Message ## __cdr_serialize(const void * untyped_ros_message, Cdr & cdr) \
+  { \
+    return cdr_serialize(*static_cast<const Message *>(untyped_ros_message), cdr); \
+  } \
+  static bool _ ## Message ## __cdr_deserialize(Cdr & cdr, void * untyped_ros_message) \
+  { \
+    return cdr_deserialize(cdr, *static_cast<Message *>(untyped_ros_message)); \
+  } \
+  static uint32_t _ ## Message ## __get_serialized_size(const void * untyped_ros_message) \
+  { \
+    return static_cast<uint32_t>( \
+      get_serialized_size(*static_cast<const Message *>(untyped_ros_message), 0)); \
+  } \
+  static size_t _ ## Message ## __max_serialized_size(char & bounds_info) \
+  { \
+    bool full_bounded = false; \
+    bool is_plain = false; \
+    const size_t size = max_serialized_size_ ## Message(full_bounded, is_plain, 0); \
+    bounds_info = classify(full_bounded, is_plain); \
+    return size; \
+  } \
+  static const message_type_support_callbacks_t _ ## Message ## __callbacks = { \
+    "velmora::srv", \
+    #Message, \
+    _ ## Message ## __cdr_serialize, \
+    _ ## Message ## __cdr_deserialize, \
+    _ ## Message ## __get_serialized_size, \
+    _ ## Message ## __max_serialized_size, \
+  }; \
+  static rosidl_message_type_support_t _ ## Message ## __handle = { \
+    nullptr, \
+    &_ ## Message ## __callbacks, \
+    get_message_typesupport_handle_function, \
+  }
+
+VELMORA__SRV__FASTRTPS_CPP_MESSAGE_SUPPORT(GetVisualTopics_Request);
+VELMORA__SRV__FASTRTPS_CPP_MESSAGE_SUPPORT(GetVisualTopics_Response);
+
+#undef VELMORA__SRV__FASTRTPS_CPP_MESSAGE_SUPPORT
+
+static service_type_support_callbacks_t _GetVisualTopics__callbacks = {
+  "velmora::srv",
+  "GetVisualTopics",
+  nullptr,
+  nullptr,
+};
+
+static rosidl_service_type_support_t _GetVisualTopics__handle = {
+  nullptr,
+  &_GetVisualTopics__callbacks,
+  get_service_typesupport_handle_function,
+};
+
+}  // namespace typesupport_fastrtps_cpp
+}  // namespace srv
+}  // namespace velmora
+
+namespace rosidl_typesupport_fastrtps_cpp
+{
+
+template<>
+const rosidl_message_type_support_t *
+get_message_type_support_handle<velmora::srv::GetVisualTopics_Request>()
+{
+  return &velmora::srv::typesupport_fastrtps_cpp::_GetVisualTopics_Request__handle;
+}
+
+template<>
+const rosidl_message_type_support_t *
+get_message_type_support_handle<velmora::srv::GetVisualTopics_Response>()
+{
+  return &velmora::srv::typesupport_fastrtps_cpp::_GetVisualTopics_Response__handle;
+}
+
+template<>
+const rosidl_service_type_support_t *
+get_service_type_support_handle<velmora::srv::GetVisualTopics>()
+{
+  return &velmora::srv::typesupport_fastrtps_cpp::_GetVisualTopics__handle;
+}
+
+}  // namespace rosidl_typesupport_fastrtps_cpp
+
+extern "C"
+{
+
+const rosidl_message_type_support_t *
+ROSIDL_TYPESUPPORT_INTERFACE__MESSAGE_SYMBOL_NAME(
+  rosidl_typesupport_fastrtps_cpp, velmora, srv, GetVisualTopics_Request)()
+{
+  return &velmora::srv::typesupport_fastrtps_cpp::_GetVisualTopics_Request__handle;
+}
+
+const rosidl_message_type_support_t *
+ROSIDL_TYPESUPPORT_INTERFACE__MESSAGE_SYMBOL_NAME(
+  rosidl_typesupport_fastrtps_cpp, velmora, srv, GetVisualTopics_Response)()
+{
+  return &velmora::srv::typesupport_fastrtps_cpp::_GetVisualTopics_Response__handle;
+}
+
+const rosidl_service_type_support_t *
+ROSIDL_TYPESUPPORT_INTERFACE__SERVICE_SYMBOL_NAME(
+  rosidl_typesupport_fastrtps_cpp, velmora, srv, GetVisualTopics)()
+{
+  return &velmora::srv::typesupport_fastrtps_cpp::_GetVisualTopics__handle;
+}
+
+}  // extern "C"
+
+namespace velmora
+{
+namespace srv
+{
+namespace typesupport_fastrtps_cpp
+{
+
+// The identifier lives in another library, so the handles take its value when this one loads.
+static struct LoadTimeInitialiser
+{
+  LoadTimeInitialiser()
+  {
+    _GetVisualTopics_Request__handle.typesupport_identifier =
+      ::rosidl_typesupport_fastrtps_cpp::typesupport_identifier;
+    _GetVisualTopics_Response__handle.typesupport_identifier =
+      ::rosidl_typesupport_fastrtps_cpp::typesupport_identifier;
+    _GetVisualTopics__callbacks.request_members_ =
+      ROSIDL_TYPESUPPORT_INTERFACE__MESSAGE_SYMBOL_NAME(
+      rosidl_typesupport_fastrtps_cpp, velmora, srv, GetVisualTopics_Request)();
+    _GetVisualTopics__callbacks.response_members_ =
+      ROSIDL_TYPESUPPORT_INTERFACE__MESSAGE_SYMBOL_NAME(
+      rosidl_typesupport_fastrtps_cpp, velmora, srv, GetVisualTopics_Response)();
+    _GetVisualTopics__handle.typesupport_identifier =
+      ::rosidl_typesupport_fastrtps_cpp::typesupport_identifier;
+  }
+} load_time_initialiser;
+
+}  // namespace typesupport_fastrtps_cpp
+}  // namespace srv
+}  // namespace velmora
