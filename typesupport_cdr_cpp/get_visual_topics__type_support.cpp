@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <limits>
 #include <string>
 
@@ -93,10 +94,11 @@ size_t max_serialized_size_GetVisualTopics_Request(
 {
   const size_t initial_alignment = current_alignment;
   full_bounded = true;
-  is_plain = true;
+  // refresh: one octet, no alignment step.
   const size_t last_member_size = 1;
   current_alignment += last_member_size;
   const size_t size = current_alignment - initial_alignment;
+  // Plain when the object is its own wire form: its last field ends where the octets end.
   is_plain = offsetof(GetVisualTopics_Request, refresh) + last_member_size == size;
   return size;
 }
@@ -133,7 +135,7 @@ size_t max_serialized_size_GetVisualTopics_Response(
   const size_t initial_alignment = current_alignment;
   full_bounded = true;
   is_plain = true;
-  for (size_t field = 0; field < sizeof(response_lists) / sizeof(response_lists[0]); ++field) {
+  for (size_t field = 0; field < std::size(response_lists); ++field) {
     full_bounded = false;
     is_plain = false;
     current_alignment += Cdr::alignment(current_alignment, count_octets) + count_octets;
