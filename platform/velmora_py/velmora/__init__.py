@@ -1,0 +1,1 @@
+"""The velmora interface package: the service GetVisualTopics."""

@@ -1,0 +1,34 @@
+#include <cstddef>
+#include <vector>
+
+#include "fastcdr/Cdr.h"
+#include "fastcdr/FastBuffer.h"
+#include "fastcdr/exceptions/Exception.h"
+#include "rosidl_runtime_c/message_type_support_struct.h"
+#include "rosidl_typesupport_fastrtps_cpp/message_type_support.h"
+
+// The middleware's half of the road: write a record with the handle's callbacks into
+// a buffer of exactly the announced size, then read it back into another record.
+// Returns the number of octets written, or -1 when either direction fails.
+extern "C" __attribute__((visibility("default")))
+long velmora_test_cdr_round_trip(
+  const rosidl_message_type_support_t * handle, const void * input, void * output)
+{
+  using eprosima::fastcdr::Cdr;
+  long written = -1;
+  const auto * callbacks = static_cast<const message_type_support_callbacks_t *>(handle->data);
+  std::vector<char> octets(callbacks->get_serialized_size(input));
+  eprosima::fastcdr::FastBuffer buffer(octets.data(), octets.size());
+  try {
+    Cdr writer(buffer, Cdr::DEFAULT_ENDIAN, Cdr::DDS_CDR);
+    if (callbacks->cdr_serialize(input, writer)) {
+      Cdr reader(buffer, Cdr::DEFAULT_ENDIAN, Cdr::DDS_CDR);
+      if (callbacks->cdr_deserialize(reader, output)) {
+        written = static_cast<long>(writer.getSerializedDataLength());
+      }
+    }
+  } catch (const eprosima::fastcdr::exception::Exception &) {
+    written = -1;
+  }
+  return written;
+}

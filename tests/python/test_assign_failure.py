@@ -1,0 +1,53 @@
+"""A string that cannot be stored fails the conversion with MemoryError.
+
+Runs with the realloc helper preloaded: it fails realloc for one block size, which
+rosidl_runtime_c__String__assign asks for when storing a name of that length.
+"""
+
+import ctypes
+import os
+
+import pytest
+
+from velmora.srv import GetVisualTopics_Response
+
+from conftest import RESPONSE, assert_no_growth
+
+FAIL_REALLOC = os.environ.get('VELMORA_FAIL_REALLOC')
+pytestmark = pytest.mark.skipif(not FAIL_REALLOC, reason='needs the realloc helper preloaded')
+
+# Room for the text and its NUL; no other block of the conversion has this size.
+LENGTH = 40001
+REFUSED = 'r' * LENGTH
+
+
+@pytest.fixture
+def refuse_long_names():
+    fail = ctypes.CDLL(FAIL_REALLOC).velmora_test_fail_realloc_of_size
+    fail.argtypes = [ctypes.c_size_t]
+    fail(LENGTH + 1)
+    yield
+    fail(0)
+
+
+def test_failed_assign_raises_memory_error(response_record, refuse_long_names):
+    message = GetVisualTopics_Response(
+        depth_image_topics=['/depth'], rgb_image_topics=['/rgb', REFUSED, '/after'])
+    result, error = RESPONSE.from_py(message, response_record)
+    assert result is False
+    assert type(error) is MemoryError
+    assert str(error) == "unable to store item 1 of 'rgb_image_topics'"
+    record = RESPONSE.view(response_record)
+    assert record.depth_image_topics.texts() == [b'/depth']
+    assert record.rgb_image_topics.texts() == [b'/rgb', b'', b'']
+
+
+def test_other_lengths_still_convert(response_record, refuse_long_names):
+    message = GetVisualTopics_Response(point_cloud_topics=['p' * (LENGTH - 1), 'p' * (LENGTH + 1)])
+    assert RESPONSE.from_py(message, response_record) == (True, None)
+
+
+def test_failed_assign_leaks_nothing(response_record, refuse_long_names):
+    message = GetVisualTopics_Response(camera_info_topics=['/info' * 400, REFUSED])
+    assert_no_growth(lambda: RESPONSE.from_py(message, response_record),
+                     [message, message.camera_info_topics, REFUSED], rounds=5000)
