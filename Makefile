@@ -20,8 +20,11 @@ build: configure
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
+# The C records on their own, then one request's whole road over Fast DDS shared memory:
+# Python object -> C record -> CDR -> C++ server -> CDR -> C record -> Python object.
 demo: build
 	$(BUILD)/bin/velmora_demo
+	examples/road/run-road.sh $(BUILD)
 
 install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)
