@@ -1,0 +1,143 @@
+// Which pointers of the tables the getters complete, and when. Each scenario needs
+// a freshly loaded library, so it runs in a re-executed child process (threadsafe
+// death-test style) that reports the tables' state on its standard error.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "c_side.hpp"
+#include "cpp_side.hpp"
+#include "elf_file.hpp"
+#include "rosidl_typesupport_introspection_cpp/message_type_support_decl.hpp"
+#include "rosidl_typesupport_introspection_cpp/service_type_support_decl.hpp"
+#include "velmora/srv/get_visual_topics.hpp"
+#include "velmora_names.hpp"
+
+namespace
+{
+
+using Call = std::function<void()>;
+
+struct Scenario
+{
+  const char * label;
+  std::vector<Call> calls;
+  // The state the child reports after the calls.
+  const char * state;
+};
+
+void PrintTo(const Scenario & value, std::ostream * out) {*out << value.label;}
+
+template<typename Getter>
+Call call(Getter getter)
+{
+  return [getter] {(void)getter();};
+}
+
+// "set" only for exactly the expected pointer: a wrong value shows as "wrong".
+const char * describe(const void * actual, const void * expected)
+{
+  return actual == nullptr ? "null" : actual == expected ? "set" : "wrong";
+}
+
+// Reads the tables in place, through their internal symbols, without calling a getter.
+template<typename Side, typename Names>
+std::string state_of()
+{
+  const LoadedLibrary library(Names::kService);
+  const auto & request = library.template existing_object<rosidl_message_type_support_t>(
+    Names::message_table(kMessages[0], "message_type_support_handle"));
+  const auto & response = library.template existing_object<rosidl_message_type_support_t>(
+    Names::message_table(kMessages[1], "message_type_support_handle"));
+  const auto & service = library.template existing_object<rosidl_service_type_support_t>(
+    Names::service_table("service_type_support_handle"));
+  const auto & members =
+    library.template existing_object<typename Side::ServiceMembers>(Names::service_table("service_members"));
+  const char * id = Side::identifier();
+  return std::string("identifiers ") + describe(request.typesupport_identifier, id) + " " +
+         describe(response.typesupport_identifier, id) + " " +
+         describe(service.typesupport_identifier, id) + ", members " +
+         describe(members.request_members_, request.data) + " " +
+         describe(members.response_members_, response.data);
+}
+
+void run_in_fresh_process(const Scenario & scenario, const std::function<std::string()> & observe)
+{
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+    {
+      for (const Call & call : scenario.calls) {
+        call();
+      }
+      std::fprintf(stderr, "state: %s\n", observe().c_str());
+      std::exit(0);
+    },
+    ::testing::ExitedWithCode(0), ::testing::HasSubstr(std::string("state: ") + scenario.state + "\n"));
+}
+
+// C: identifiers and the service's members pointers are completed by the getters.
+
+const Call c_request = call(CNames::kRequest);
+const Call c_response = call(CNames::kResponse);
+const Call c_service = call(CNames::kService);
+
+class CCompletionDeathTest : public ::testing::TestWithParam<Scenario> {};
+
+TEST_P(CCompletionDeathTest, LeavesExactlyTheExpectedPointersSet)
+{
+  run_in_fresh_process(GetParam(), state_of<CSide, CNames>);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+  Scenarios, CCompletionDeathTest,
+  ::testing::Values(
+    Scenario{"NothingCalled", {}, "identifiers null null null, members null null"},
+    Scenario{"RequestGetterAlone", {c_request}, "identifiers set null null, members null null"},
+    Scenario{"ResponseGetterAlone", {c_response}, "identifiers null set null, members null null"},
+    Scenario{"BothMessageGetters", {c_request, c_response}, "identifiers set set null, members null null"},
+    Scenario{"ServiceGetterFirst", {c_service}, "identifiers set set set, members set set"},
+    Scenario{"ServiceGetterAfterResponse", {c_response, c_service}, "identifiers set set set, members set set"},
+    Scenario{"ServiceGetterTwice", {c_service, c_service}, "identifiers set set set, members set set"}),
+  [](const auto & info) {return std::string(info.param.label);});
+
+// C++: identifiers are copied at load; only the service getter fills the members pointers.
+
+using CppRequest = velmora::srv::GetVisualTopics_Request;
+using CppResponse = velmora::srv::GetVisualTopics_Response;
+
+const Call cpp_request = call(CppNames::kRequest);
+const Call cpp_response = call(CppNames::kResponse);
+const Call cpp_service = call(CppNames::kService);
+const Call cpp_template_request =
+  call(rosidl_typesupport_introspection_cpp::get_message_type_support_handle<CppRequest>);
+const Call cpp_template_response =
+  call(rosidl_typesupport_introspection_cpp::get_message_type_support_handle<CppResponse>);
+const Call cpp_template_service =
+  call(rosidl_typesupport_introspection_cpp::get_service_type_support_handle<velmora::srv::GetVisualTopics>);
+
+class CppCompletionDeathTest : public ::testing::TestWithParam<Scenario> {};
+
+TEST_P(CppCompletionDeathTest, LeavesExactlyTheExpectedPointersSet)
+{
+  run_in_fresh_process(GetParam(), state_of<CppSide, CppNames>);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+  Scenarios, CppCompletionDeathTest,
+  ::testing::Values(
+    Scenario{"NothingCalled", {}, "identifiers set set set, members null null"},
+    Scenario{"MessageGetters", {cpp_request, cpp_response, cpp_template_request, cpp_template_response},
+      "identifiers set set set, members null null"},
+    Scenario{"ServiceGetterFirst", {cpp_service}, "identifiers set set set, members set set"},
+    Scenario{"ServiceTemplateGetterFirst", {cpp_template_service}, "identifiers set set set, members set set"},
+    Scenario{"ServiceGetterAfterRequest", {cpp_request, cpp_service}, "identifiers set set set, members set set"}),
+  [](const auto & info) {return std::string(info.param.label);});
+
+}  // namespace

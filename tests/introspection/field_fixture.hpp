@@ -1,0 +1,47 @@
+#ifndef VELMORA_TESTS_INTROSPECTION_FIELD_FIXTURE_HPP_
+#define VELMORA_TESTS_INTROSPECTION_FIELD_FIXTURE_HPP_
+
+// One response field under test, the parameter being its row in the member table,
+// in a message whose four lists hold distinct sample contents.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "samples.hpp"
+#include "walker.hpp"
+
+template<typename Side, typename Names>
+const typename Side::Members & request_members() {return members_of<Side>(Names::kRequest());}
+
+template<typename Side, typename Names>
+const typename Side::Members & response_members() {return members_of<Side>(Names::kResponse());}
+
+template<typename Side, typename Names, typename List>
+class ResponseFieldTest : public ::testing::TestWithParam<size_t>
+{
+protected:
+  ResponseFieldTest()
+  : message_(response_members<Side, Names>()), sample_(distinct_lists(response_members<Side, Names>()))
+  {
+    Walker<Side>::fill(message_, sample_);
+  }
+
+  const typename Side::Member & member() const {return response_members<Side, Names>().members_[GetParam()];}
+  List * list() {return static_cast<List *>(message_.field(member()));}
+  const Texts & sample_texts() const {return sample_.lists.at(member().name_);}
+  Content now() const {return Walker<Side>::read(message_);}
+  Content sample_with(const Texts & texts) const {return with_list(sample_, member().name_, texts);}
+
+  WalkedMessage<Side> message_;
+  const Content sample_;
+};
+
+// Test names from the field names.
+template<typename Side, typename Names>
+std::string field_name(const ::testing::TestParamInfo<size_t> & info)
+{
+  return response_members<Side, Names>().members_[info.param].name_;
+}
+
+#endif  // VELMORA_TESTS_INTROSPECTION_FIELD_FIXTURE_HPP_

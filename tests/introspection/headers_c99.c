@@ -1,0 +1,18 @@
+/* The introspection headers, the stand-ins' and ours, must build as strict C99. */
+#include "rosidl_typesupport_introspection_c/field_types.h"
+#include "rosidl_typesupport_introspection_c/identifier.h"
+#include "rosidl_typesupport_introspection_c/message_introspection.h"
+#include "rosidl_typesupport_introspection_c/service_introspection.h"
+#include "rosidl_typesupport_introspection_c/visibility_control.h"
+#include "velmora/srv/detail/get_visual_topics__rosidl_typesupport_introspection_c.h"
+
+const rosidl_typesupport_introspection_c__ServiceMembers * velmora_headers_c99_probe(
+  const rosidl_service_type_support_t * handle);
+
+const rosidl_typesupport_introspection_c__ServiceMembers * velmora_headers_c99_probe(
+  const rosidl_service_type_support_t * handle)
+{
+  enum rosidl_typesupport_introspection_c_field_types boolean = rosidl_typesupport_introspection_c__ROS_TYPE_BOOL;
+  const rosidl_typesupport_introspection_c__ServiceMembers * service = handle->data;
+  return service->request_members_->members_[0].type_id_ == boolean ? service : NULL;
+}

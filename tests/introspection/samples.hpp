@@ -1,0 +1,32 @@
+#ifndef VELMORA_TESTS_INTROSPECTION_SAMPLES_HPP_
+#define VELMORA_TESTS_INTROSPECTION_SAMPLES_HPP_
+
+// Field contents for the accessor tests: each list distinct, so that an accessor
+// that works on the wrong field shows, and one string too long for any small-string
+// buffer, so that copies and moves allocate.
+
+#include <string>
+#include <vector>
+
+#include "walker.hpp"
+
+using Texts = std::vector<std::string>;
+
+template<typename Members>
+Content distinct_lists(const Members & members)
+{
+  Content content;
+  for (uint32_t row = 0; row < members.member_count_; ++row) {
+    const std::string stem = "/camera" + std::to_string(row);
+    content.lists[members.members_[row].name_] = {stem + "/a", stem + "/a rather long topic name"};
+  }
+  return content;
+}
+
+inline Content with_list(Content content, const std::string & name, const Texts & texts)
+{
+  content.lists.at(name) = texts;
+  return content;
+}
+
+#endif  // VELMORA_TESTS_INTROSPECTION_SAMPLES_HPP_

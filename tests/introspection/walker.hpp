@@ -1,0 +1,211 @@
+#ifndef VELMORA_TESTS_INTROSPECTION_WALKER_HPP_
+#define VELMORA_TESTS_INTROSPECTION_WALKER_HPP_
+
+// A reflection-driven walker, written the way a middleware uses introspection
+// tables: it knows a handle, the table records and the language's string type,
+// never the message types themselves. It supports the member kinds a message may
+// need here (booleans in place, unbounded lists of strings through the accessors)
+// and refuses the others.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "fastcdr/Cdr.h"
+#include "rosidl_runtime_c/message_type_support_struct.h"
+
+// Field values by member name, as a generic tool holds them.
+struct Content
+{
+  std::map<std::string, bool> flags;
+  std::map<std::string, std::vector<std::string>> lists;
+
+  bool operator==(const Content & other) const
+  {
+    return flags == other.flags && lists == other.lists;
+  }
+};
+
+template<typename Side>
+const typename Side::Members & members_of(const rosidl_message_type_support_t * handle)
+{
+  return *static_cast<const typename Side::Members *>(handle->data);
+}
+
+// A message in storage of size_of_ bytes, pre-filled with 0xAA so that an
+// initialiser that forgets a field shows; init at construction, fini at destruction.
+template<typename Side>
+class WalkedMessage
+{
+public:
+  explicit WalkedMessage(const typename Side::Members & members)
+  : members_(members),
+    storage_((members.size_of_ + sizeof(std::max_align_t) - 1) / sizeof(std::max_align_t))
+  {
+    std::memset(storage_.data(), 0xAA, members.size_of_);
+    Side::init(members_, data());
+  }
+
+  ~WalkedMessage() {members_.fini_function(data());}
+
+  WalkedMessage(const WalkedMessage &) = delete;
+  WalkedMessage & operator=(const WalkedMessage &) = delete;
+
+  void * data() {return storage_.data();}
+  const void * data() const {return storage_.data();}
+
+  void * field(const typename Side::Member & member)
+  {
+    return static_cast<char *>(data()) + member.offset_;
+  }
+
+  const void * field(const typename Side::Member & member) const
+  {
+    return static_cast<const char *>(data()) + member.offset_;
+  }
+
+  const typename Side::Members & members() const {return members_;}
+
+private:
+  const typename Side::Members & members_;
+  std::vector<std::max_align_t> storage_;
+};
+
+template<typename Side>
+class Walker
+{
+public:
+  using Member = typename Side::Member;
+  using Message = WalkedMessage<Side>;
+
+  static void fill(Message & message, const Content & content)
+  {
+    for_each_member(message, [&](const Member & member) {
+      if (is_flag(member)) {
+        write_flag(message.field(member), content.flags.at(member.name_));
+      } else {
+        write_list(member, message.field(member), content.lists.at(member.name_));
+      }
+    });
+  }
+
+  static Content read(const Message & message)
+  {
+    Content content;
+    for_each_member(message, [&](const Member & member) {
+      if (is_flag(member)) {
+        content.flags[member.name_] = read_flag(message.field(member));
+      } else {
+        content.lists[member.name_] = read_list(member, message.field(member));
+      }
+    });
+    return content;
+  }
+
+  static void serialize(const Message & message, eprosima::fastcdr::Cdr & cdr)
+  {
+    for_each_member(message, [&](const Member & member) {
+      if (is_flag(member)) {
+        cdr << read_flag(message.field(member));
+        return;
+      }
+      const void * list = message.field(member);
+      const size_t count = member.size_function(list);
+      cdr << static_cast<uint32_t>(count);
+      for (size_t i = 0; i < count; ++i) {
+        cdr << Side::text(member.get_const_function(list, i));
+      }
+    });
+  }
+
+  static void deserialize(eprosima::fastcdr::Cdr & cdr, Message & message)
+  {
+    for_each_member(message, [&](const Member & member) {
+      if (is_flag(member)) {
+        uint8_t octet = 0;
+        cdr >> octet;
+        write_flag(message.field(member), octet != 0);
+        return;
+      }
+      uint32_t count = 0;
+      cdr >> count;
+      void * list = message.field(member);
+      resize_or_throw(member, list, count);
+      for (size_t i = 0; i < count; ++i) {
+        std::string text;
+        cdr >> text;
+        Side::set_text(member.get_function(list, i), text);
+      }
+    });
+  }
+
+private:
+  template<typename MessageRef, typename Visit>
+  static void for_each_member(MessageRef & message, Visit visit)
+  {
+    const auto & members = message.members();
+    for (uint32_t i = 0; i < members.member_count_; ++i) {
+      const Member & member = members.members_[i];
+      if (!is_flag(member) && !is_string_list(member)) {
+        throw std::logic_error(std::string("the walker cannot handle member ") + member.name_);
+      }
+      visit(member);
+    }
+  }
+
+  static bool is_flag(const Member & member)
+  {
+    return member.type_id_ == Side::kBoolean && !member.is_array_;
+  }
+
+  static bool is_string_list(const Member & member)
+  {
+    return member.type_id_ == Side::kString && member.is_array_ && member.array_size_ == 0 &&
+           !member.is_upper_bound_ && member.string_upper_bound_ == 0;
+  }
+
+  // Booleans are one octet in place; copied as an octet so that storage the
+  // initialiser left alone is never read as a bool.
+  static bool read_flag(const void * field)
+  {
+    uint8_t octet = 0;
+    std::memcpy(&octet, field, 1);
+    return octet != 0;
+  }
+
+  static void write_flag(void * field, bool value)
+  {
+    const uint8_t octet = value ? 1 : 0;
+    std::memcpy(field, &octet, 1);
+  }
+
+  static void resize_or_throw(const Member & member, void * list, size_t size)
+  {
+    if (!Side::resize(member, list, size)) {
+      throw std::bad_alloc();
+    }
+  }
+
+  static void write_list(const Member & member, void * list, const std::vector<std::string> & items)
+  {
+    resize_or_throw(member, list, items.size());
+    for (size_t i = 0; i < items.size(); ++i) {
+      Side::set_text(member.get_function(list, i), items[i]);
+    }
+  }
+
+  static std::vector<std::string> read_list(const Member & member, const void * list)
+  {
+    std::vector<std::string> items(member.size_function(list));
+    for (size_t i = 0; i < items.size(); ++i) {
+      items[i] = Side::text(member.get_const_function(list, i));
+    }
+    return items;
+  }
+};
+
+#endif  // VELMORA_TESTS_INTROSPECTION_WALKER_HPP_

@@ -1,0 +1,320 @@
+// Introspection of the GetVisualTopics C++ classes, for code that serialises or
+// inspects messages by reflection.
+//
+// Naming: tables and functions live in velmora::srv::rosidl_typesupport_introspection_cpp
+// as <Msg>_<what>; a response field's accessors are <kind>__GetVisualTopics_Response__<field>.
+// Dispatchers look the C-linkage getters up by symbol name, so every exported name is interface.
+#include <cstddef>
+#include <iterator>
+#include <memory>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "rosidl_runtime_c/message_type_support_struct.h"
+#include "rosidl_runtime_c/service_type_support_struct.h"
+#include "rosidl_runtime_cpp/message_initialization.hpp"
+#include "rosidl_typesupport_interface/macros.h"
+#include "rosidl_typesupport_introspection_cpp/field_types.hpp"
+#include "rosidl_typesupport_introspection_cpp/identifier.hpp"
+#include "rosidl_typesupport_introspection_cpp/message_introspection.hpp"
+#include "rosidl_typesupport_introspection_cpp/message_type_support_decl.hpp"
+#include "rosidl_typesupport_introspection_cpp/service_introspection.hpp"
+#include "rosidl_typesupport_introspection_cpp/service_type_support_decl.hpp"
+
+#include "velmora/msg/rosidl_typesupport_introspection_cpp__visibility_control.h"
+#include "velmora/srv/detail/get_visual_topics__rosidl_typesupport_introspection_cpp.hpp"
+#include "velmora/srv/detail/get_visual_topics__struct.hpp"
+
+#define EXPORT ROSIDL_TYPESUPPORT_INTROSPECTION_CPP_PUBLIC_velmora
+
+// The response's lists, in declaration order.
+#define RESPONSE_STRING_LISTS(X) \
+  X(depth_image_topics) \
+  X(rgb_image_topics) \
+  X(camera_info_topics) \
+  X(point_cloud_topics)
+
+namespace velmora::srv::rosidl_typesupport_introspection_cpp
+{
+
+namespace introspection = ::rosidl_typesupport_introspection_cpp;
+
+using Request = GetVisualTopics_Request;
+using Response = GetVisualTopics_Response;
+using StringList = Response::_string_list_type;
+using String = StringList::value_type;
+
+namespace
+{
+
+// The caller owns the storage (at least size_of_ bytes, suitably aligned); these
+// only begin and end the object's lifetime in it.
+template<typename Message>
+void construct_in(void * message_memory, ::rosidl_runtime_cpp::MessageInitialization mode)
+{
+  ::new (message_memory) Message(mode);
+}
+
+template<typename Message>
+void destroy_in(void * message_memory)
+{
+  std::destroy_at(static_cast<Message *>(message_memory));
+}
+
+// Accessors get the list's own address, never the message's; no index is checked.
+
+size_t list_size(const void * untyped_list)
+{
+  return static_cast<const StringList *>(untyped_list)->size();
+}
+
+const void * list_item_const(const void * untyped_list, size_t index)
+{
+  return &(*static_cast<const StringList *>(untyped_list))[index];
+}
+
+void * list_item(void * untyped_list, size_t index)
+{
+  return &(*static_cast<StringList *>(untyped_list))[index];
+}
+
+void copy_string(void * untyped_destination, const void * untyped_source)
+{
+  *static_cast<String *>(untyped_destination) = *static_cast<const String *>(untyped_source);
+}
+
+void list_resize(void * untyped_list, size_t size)
+{
+  static_cast<StringList *>(untyped_list)->resize(size);
+}
+
+}  // namespace
+
+EXPORT void GetVisualTopics_Request_init_function(
+  void * message_memory, ::rosidl_runtime_cpp::MessageInitialization mode)
+{
+  construct_in<Request>(message_memory, mode);
+}
+
+EXPORT void GetVisualTopics_Request_fini_function(void * message_memory)
+{
+  destroy_in<Request>(message_memory);
+}
+
+EXPORT void GetVisualTopics_Response_init_function(
+  void * message_memory, ::rosidl_runtime_cpp::MessageInitialization mode)
+{
+  construct_in<Response>(message_memory, mode);
+}
+
+EXPORT void GetVisualTopics_Response_fini_function(void * message_memory)
+{
+  destroy_in<Response>(message_memory);
+}
+
+// fetch and assign reach the element through the same field's get functions.
+#define STRING_LIST_ACCESSORS(FIELD) \
+  EXPORT size_t size_function__GetVisualTopics_Response__##FIELD(const void * untyped_list) \
+  { \
+    return list_size(untyped_list); \
+  } \
+  EXPORT const void * get_const_function__GetVisualTopics_Response__##FIELD( \
+    const void * untyped_list, size_t index) \
+  { \
+    return list_item_const(untyped_list, index); \
+  } \
+  EXPORT void * get_function__GetVisualTopics_Response__##FIELD(void * untyped_list, size_t index) \
+  { \
+    return list_item(untyped_list, index); \
+  } \
+  EXPORT void fetch_function__GetVisualTopics_Response__##FIELD( \
+    const void * untyped_list, size_t index, void * untyped_value) \
+  { \
+    copy_string(untyped_value, get_const_function__GetVisualTopics_Response__##FIELD(untyped_list, index)); \
+  } \
+  EXPORT void assign_function__GetVisualTopics_Response__##FIELD( \
+    void * untyped_list, size_t index, const void * untyped_value) \
+  { \
+    copy_string(get_function__GetVisualTopics_Response__##FIELD(untyped_list, index), untyped_value); \
+  } \
+  EXPORT void resize_function__GetVisualTopics_Response__##FIELD(void * untyped_list, size_t size) \
+  { \
+    list_resize(untyped_list, size); \
+  }
+
+RESPONSE_STRING_LISTS(STRING_LIST_ACCESSORS)
+
+// Member tables
+
+static const introspection::MessageMember GetVisualTopics_Request_message_member_array[] = {
+  {
+    "refresh",  // name_
+    introspection::ROS_TYPE_BOOLEAN,  // type_id_
+    0,  // string_upper_bound_
+    nullptr,  // members_
+    false,  // is_array_
+    0,  // array_size_
+    false,  // is_upper_bound_
+    offsetof(Request, refresh),  // offset_
+    nullptr,  // default_value_
+    // Read and written in place, at the object plus offset_.
+    nullptr,  // size_function
+    nullptr,  // get_const_function
+    nullptr,  // get_function
+    nullptr,  // fetch_function
+    nullptr,  // assign_function
+    nullptr,  // resize_function
+  },
+};
+
+// An unbounded list of unbounded strings.
+#define STRING_LIST_MEMBER(FIELD) \
+  { \
+    #FIELD, \
+    introspection::ROS_TYPE_STRING, \
+    0, \
+    nullptr, \
+    true, \
+    0, \
+    false, \
+    offsetof(Response, FIELD), \
+    nullptr, \
+    size_function__GetVisualTopics_Response__##FIELD, \
+    get_const_function__GetVisualTopics_Response__##FIELD, \
+    get_function__GetVisualTopics_Response__##FIELD, \
+    fetch_function__GetVisualTopics_Response__##FIELD, \
+    assign_function__GetVisualTopics_Response__##FIELD, \
+    resize_function__GetVisualTopics_Response__##FIELD, \
+  },
+
+static const introspection::MessageMember GetVisualTopics_Response_message_member_array[] = {
+  RESPONSE_STRING_LISTS(STRING_LIST_MEMBER)
+};
+
+static const introspection::MessageMembers GetVisualTopics_Request_message_members = {
+  "velmora::srv",  // message_namespace_
+  "GetVisualTopics_Request",  // message_name_
+  std::size(GetVisualTopics_Request_message_member_array),  // member_count_
+  sizeof(Request),  // size_of_
+  GetVisualTopics_Request_message_member_array,  // members_
+  GetVisualTopics_Request_init_function,  // init_function
+  GetVisualTopics_Request_fini_function,  // fini_function
+};
+
+static const introspection::MessageMembers GetVisualTopics_Response_message_members = {
+  "velmora::srv",
+  "GetVisualTopics_Response",
+  std::size(GetVisualTopics_Response_message_member_array),
+  sizeof(Response),
+  GetVisualTopics_Response_message_member_array,
+  GetVisualTopics_Response_init_function,
+  GetVisualTopics_Response_fini_function,
+};
+
+// Filled in by the service getter.
+static introspection::ServiceMembers GetVisualTopics_service_members = {
+  "velmora::srv",  // service_namespace_
+  "GetVisualTopics",  // service_name_
+  nullptr,  // request_members_
+  nullptr,  // response_members_
+};
+
+// The identifier is the dependency's own pointer, known only once that library is
+// loaded: these handles are initialised at load, in definition order.
+static rosidl_message_type_support_t GetVisualTopics_Request_message_type_support_handle = {
+  introspection::typesupport_identifier,
+  &GetVisualTopics_Request_message_members,
+  get_message_typesupport_handle_function,
+};
+
+static rosidl_message_type_support_t GetVisualTopics_Response_message_type_support_handle = {
+  introspection::typesupport_identifier,
+  &GetVisualTopics_Response_message_members,
+  get_message_typesupport_handle_function,
+};
+
+static rosidl_service_type_support_t GetVisualTopics_service_type_support_handle = {
+  introspection::typesupport_identifier,
+  &GetVisualTopics_service_members,
+  get_service_typesupport_handle_function,
+};
+
+}  // namespace velmora::srv::rosidl_typesupport_introspection_cpp
+
+namespace rosidl_typesupport_introspection_cpp
+{
+
+namespace tables = ::velmora::srv::rosidl_typesupport_introspection_cpp;
+
+template<>
+EXPORT const rosidl_message_type_support_t *
+get_message_type_support_handle<velmora::srv::GetVisualTopics_Request>()
+{
+  return &tables::GetVisualTopics_Request_message_type_support_handle;
+}
+
+template<>
+EXPORT const rosidl_message_type_support_t *
+get_message_type_support_handle<velmora::srv::GetVisualTopics_Response>()
+{
+  return &tables::GetVisualTopics_Response_message_type_support_handle;
+}
+
+namespace
+{
+
+bool fill_service_members()
+{
+  auto * service = static_cast<ServiceMembers *>(
+    const_cast<void *>(tables::GetVisualTopics_service_type_support_handle.data));
+  service->request_members_ = static_cast<const MessageMembers *>(
+    get_message_type_support_handle<velmora::srv::GetVisualTopics_Request>()->data);
+  service->response_members_ = static_cast<const MessageMembers *>(
+    get_message_type_support_handle<velmora::srv::GetVisualTopics_Response>()->data);
+  return true;
+}
+
+}  // namespace
+
+template<>
+EXPORT const rosidl_service_type_support_t *
+get_service_type_support_handle<velmora::srv::GetVisualTopics>()
+{
+  // A function-local static: the first callers fill both pointers exactly once,
+  // and every caller waits until they are filled.
+  static const bool filled = fill_service_members();
+  (void)filled;
+  return &tables::GetVisualTopics_service_type_support_handle;
+}
+
+}  // namespace rosidl_typesupport_introspection_cpp
+
+extern "C"
+{
+
+EXPORT const rosidl_message_type_support_t *
+ROSIDL_TYPESUPPORT_INTERFACE__MESSAGE_SYMBOL_NAME(
+  rosidl_typesupport_introspection_cpp, velmora, srv, GetVisualTopics_Request)()
+{
+  return ::rosidl_typesupport_introspection_cpp::get_message_type_support_handle<
+    velmora::srv::GetVisualTopics_Request>();
+}
+
+EXPORT const rosidl_message_type_support_t *
+ROSIDL_TYPESUPPORT_INTERFACE__MESSAGE_SYMBOL_NAME(
+  rosidl_typesupport_introspection_cpp, velmora, srv, GetVisualTopics_Response)()
+{
+  return ::rosidl_typesupport_introspection_cpp::get_message_type_support_handle<
+    velmora::srv::GetVisualTopics_Response>();
+}
+
+EXPORT const rosidl_service_type_support_t *
+ROSIDL_TYPESUPPORT_INTERFACE__SERVICE_SYMBOL_NAME(
+  rosidl_typesupport_introspection_cpp, velmora, srv, GetVisualTopics)()
+{
+  return ::rosidl_typesupport_introspection_cpp::get_service_type_support_handle<
+    velmora::srv::GetVisualTopics>();
+}
+
+}
