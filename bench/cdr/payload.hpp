@@ -1,0 +1,214 @@
+#ifndef VELMORA_BENCH_CDR_PAYLOAD_HPP_
+#define VELMORA_BENCH_CDR_PAYLOAD_HPP_
+
+// The payloads that both CDR serializers are measured on: the same topic names as
+// std::vector<std::string> lists, as a C response record, and as Fast-CDR's own octets.
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "fastcdr/Cdr.h"
+#include "fastcdr/FastBuffer.h"
+#include "rosidl_runtime_c/string_functions.h"
+#include "velmora/srv/detail/get_visual_topics__struct.h"
+
+namespace velmora_bench
+{
+
+struct PayloadShape
+{
+  const char * name;
+  size_t topics_per_list;
+  size_t name_length;  // on average
+};
+
+inline constexpr PayloadShape kSmallPayload{"small", 16, 36};
+inline constexpr PayloadShape kLargePayload{"large", 1000, 40};
+
+// The four lists of a response, in field order.
+using TopicList = std::vector<std::string>;
+using TopicLists = std::array<TopicList, 4>;
+
+// Topic names of the given average length, spread a little around it; the same every run.
+inline TopicLists make_topic_lists(const PayloadShape & shape)
+{
+  const char * const kinds[] = {"depth", "rgb", "camera_info", "points"};
+  TopicLists lists;
+  for (size_t field = 0; field < lists.size(); ++field) {
+    for (size_t i = 0; i < shape.topics_per_list; ++i) {
+      char head[64];
+      std::snprintf(head, sizeof head, "/robot/%s/sensor_%04zu/", kinds[field], i);
+      std::string name = head;
+      const size_t length = shape.name_length - 3 + i % 7;
+      name.resize(length < name.size() ? name.size() : length, 'x');
+      lists[field].push_back(name);
+    }
+  }
+  return lists;
+}
+
+inline size_t element_count(const TopicLists & lists)
+{
+  size_t count = 0;
+  for (const TopicList & list : lists) {
+    count += list.size();
+  }
+  return count;
+}
+
+inline rosidl_runtime_c__String__Sequence & list_of(
+  velmora__srv__GetVisualTopics_Response & response, size_t field)
+{
+  rosidl_runtime_c__String__Sequence * const lists[] = {
+    &response.depth_image_topics, &response.rgb_image_topics,
+    &response.camera_info_topics, &response.point_cloud_topics};
+  return *lists[field];
+}
+
+// The payload as a C response record, which frees itself.
+class CResponse
+{
+public:
+  explicit CResponse(const TopicLists & lists)
+  : record_{}
+  {
+    for (size_t field = 0; field < lists.size(); ++field) {
+      rosidl_runtime_c__String__Sequence & list = list_of(record_, field);
+      rosidl_runtime_c__String__Sequence__init(&list, lists[field].size());
+      for (size_t i = 0; i < lists[field].size(); ++i) {
+        rosidl_runtime_c__String__assign(&list.data[i], lists[field][i].c_str());
+      }
+    }
+  }
+
+  CResponse(const CResponse &) = delete;
+  CResponse & operator=(const CResponse &) = delete;
+
+  ~CResponse()
+  {
+    for (size_t field = 0; field < 4; ++field) {
+      rosidl_runtime_c__String__Sequence__fini(&list_of(record_, field));
+    }
+  }
+
+  velmora__srv__GetVisualTopics_Response & record()
+  {
+    return record_;
+  }
+
+private:
+  velmora__srv__GetVisualTopics_Response record_;
+};
+
+// A Cdr over a preallocated array, so that what is measured is encoding, not growth.
+class FixedStream
+{
+public:
+  explicit FixedStream(size_t capacity)
+  : storage_(capacity),
+    buffer_(storage_.data(), storage_.size()),
+    cdr_(buffer_, eprosima::fastcdr::Cdr::LITTLE_ENDIANNESS, eprosima::fastcdr::Cdr::DDS_CDR)
+  {
+  }
+
+  // Over a copy of `octets`, for reading them.
+  explicit FixedStream(const std::vector<char> & octets)
+  : storage_(octets),
+    buffer_(storage_.data(), storage_.size()),
+    cdr_(buffer_, eprosima::fastcdr::Cdr::LITTLE_ENDIANNESS, eprosima::fastcdr::Cdr::DDS_CDR)
+  {
+  }
+
+  FixedStream(const FixedStream &) = delete;
+  FixedStream & operator=(const FixedStream &) = delete;
+
+  // Back to the start, for the next iteration.
+  eprosima::fastcdr::Cdr & rewound()
+  {
+    cdr_.reset();
+    return cdr_;
+  }
+
+  std::vector<char> octets() const
+  {
+    return std::vector<char>(storage_.begin(), storage_.begin() + cdr_.getSerializedDataLength());
+  }
+
+private:
+  std::vector<char> storage_;
+  eprosima::fastcdr::FastBuffer buffer_;
+  eprosima::fastcdr::Cdr cdr_;
+};
+
+// Room for the lists with every padding octet they could need.
+inline size_t stream_capacity(const TopicLists & lists)
+{
+  size_t capacity = 4 * 8;
+  for (const TopicList & list : lists) {
+    for (const std::string & text : list) {
+      capacity += 8 + text.size();
+    }
+  }
+  return capacity;
+}
+
+// Fast-CDR's own little-endian encoding of the lists: the octets every reader is given.
+inline std::vector<char> fastcdr_octets(const TopicLists & lists)
+{
+  FixedStream stream(stream_capacity(lists));
+  eprosima::fastcdr::Cdr & cdr = stream.rewound();
+  for (const TopicList & list : lists) {
+    cdr << list;
+  }
+  return stream.octets();
+}
+
+// Reports how many strings one iteration handles, and the time per string.
+inline void count_elements(benchmark::State & state, const TopicLists & lists)
+{
+  const double elements = static_cast<double>(element_count(lists));
+  state.counters["elements"] = elements;
+  state.counters["per_element"] = benchmark::Counter(
+    elements, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+// Runs `step` once per iteration and reports the payload's element counts.
+template<typename Step>
+void measure(benchmark::State & state, const TopicLists & lists, Step step)
+{
+  for (auto _ : state) {
+    step();
+    benchmark::ClobberMemory();
+  }
+  count_elements(state, lists);
+}
+
+using PayloadBenchmark = void (*)(benchmark::State &, PayloadShape);
+
+struct NamedBenchmark
+{
+  const char * name;
+  PayloadBenchmark run;
+};
+
+// Registers each benchmark once per payload, as "<name>/small" and "<name>/large".
+inline bool register_for_each_payload(std::initializer_list<NamedBenchmark> benchmarks)
+{
+  for (const NamedBenchmark & entry : benchmarks) {
+    for (const PayloadShape & shape : {kSmallPayload, kLargePayload}) {
+      benchmark::RegisterBenchmark((std::string(entry.name) + "/" + shape.name).c_str(),
+        entry.run, shape);
+    }
+  }
+  return true;
+}
+
+}  // namespace velmora_bench
+
+#endif  // VELMORA_BENCH_CDR_PAYLOAD_HPP_

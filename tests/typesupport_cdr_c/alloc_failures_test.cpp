@@ -1,0 +1,117 @@
+// A read whose allocations fail one after another: every failure is reported or raised,
+// the record keeps the shape the failure leaves, and nothing leaks.
+
+#include <gtest/gtest.h>
+
+#include <new>
+#include <set>
+#include <string>
+
+#include "cdr_support.hpp"
+#include "fail_alloc.h"
+#include "valgrind/valgrind.h"
+
+namespace
+{
+
+using namespace cdr_test;
+
+constexpr char kBadAlloc[] = "(std::bad_alloc)";
+
+const char * const kFieldNames[] = {
+  "depth_image_topics", "rgb_image_topics", "camera_info_topics", "point_cloud_topics"};
+
+// Which field a failure text names, and whether it is an assignment failure.
+bool parse_failure(const std::string & text, size_t & field, bool & assignment)
+{
+  for (field = 0; field < 4; ++field) {
+    const std::string name = kFieldNames[field];
+    if (text == "failed to create array for field '" + name + "'") {
+      assignment = false;
+      return true;
+    }
+    if (text == "failed to assign string into field '" + name + "'\n") {
+      assignment = true;
+      return true;
+    }
+  }
+  return false;
+}
+
+// A list that a failed copy left behind: the received count, a filled prefix, then empties.
+::testing::AssertionResult partly_copied(const List & actual, const List & incoming)
+{
+  if (actual.size() != incoming.size()) {
+    return ::testing::AssertionFailure() << actual.size() << " strings";
+  }
+  size_t filled = 0;
+  while (filled < actual.size() && actual[filled] == incoming[filled]) {
+    ++filled;
+  }
+  if (filled == actual.size()) {
+    return ::testing::AssertionFailure() << "every string copied";
+  }
+  for (size_t i = filled; i < actual.size(); ++i) {
+    if (!actual[i].empty()) {
+      return ::testing::AssertionFailure() << "string " << i << " is \"" << actual[i] << '"';
+    }
+  }
+  return ::testing::AssertionSuccess();
+}
+
+TEST(ResponseReadAllocFailures, EachIsReportedOrRaisedAndLeavesItsFieldAsDescribed)
+{
+  // No empty strings: an empty element must mean "not copied". The long name makes the
+  // reader's own buffer grow once.
+  const Lists incoming = {{{"d0", "d1"}, {"r0"}, {"c0", "c1"}, {"p0", std::string(300, 'p')}}};
+  const Lists old = {{{"old-d"}, {"old-r0", "old-r1"}, {}, {"old-p"}}};
+  const Octets wire = fastcdr_octets(incoming, kLittle);
+  std::set<std::string> seen;
+  for (long n = 1; n < 1000; ++n) {
+    SCOPED_TRACE("allocation " + std::to_string(n) + " fails");
+    ResponseRecord record(old);
+    Stream in(wire, kLittle);
+    StderrCapture capture;
+    std::string outcome;
+    velmora_fail_alloc_at(n);
+    try {
+      outcome = response_callbacks().cdr_deserialize(in.cdr(), &record.msg) ? "" : "false";
+    } catch (const std::bad_alloc &) {
+      outcome = kBadAlloc;
+    }
+    const bool fired = velmora_fail_alloc_fired();
+    velmora_fail_alloc_off();
+    const std::string text = capture.take();
+    if (!fired) {
+      EXPECT_EQ(outcome, "");
+      EXPECT_EQ(record.lists(), incoming);
+      break;
+    }
+    ASSERT_NE(outcome, "");
+    size_t failed = 3;  // only the long point cloud name makes the reader's buffer grow
+    bool assignment = true;
+    if (outcome == kBadAlloc) {
+      EXPECT_EQ(text, "");
+    } else {
+      ASSERT_TRUE(parse_failure(text, failed, assignment)) << text;
+    }
+    seen.insert(outcome == kBadAlloc ? outcome : text);
+    const Lists after = record.lists();
+    for (size_t field = 0; field < 4; ++field) {
+      if (field < failed) {
+        EXPECT_EQ(after[field], incoming[field]) << "field " << field;
+      } else if (field > failed) {
+        EXPECT_EQ(after[field], old[field]) << "field " << field;
+      } else if (assignment) {
+        EXPECT_TRUE(partly_copied(after[field], incoming[field])) << "field " << field;
+      } else {
+        EXPECT_EQ(record.list(field).data, nullptr);
+      }
+    }
+  }
+  // Four array texts, four assignment texts, and the reader's own failure; valgrind
+  // serves operator new itself, past the interposer, so there the last one cannot happen.
+  EXPECT_EQ(seen.size(), RUNNING_ON_VALGRIND ? 8u : 9u);
+}
+
+}  // namespace

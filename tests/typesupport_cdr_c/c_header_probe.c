@@ -1,0 +1,30 @@
+#include "c_header_probe.h"
+
+#include "velmora/srv/detail/get_visual_topics__rosidl_typesupport_fastrtps_c.h"
+
+size_t c_probe_request_max_size(bool * full_bounded, bool * is_plain, size_t current_alignment)
+{
+  return max_serialized_size_velmora__srv__GetVisualTopics_Request(
+    full_bounded, is_plain, current_alignment);
+}
+
+size_t c_probe_response_max_size(bool * full_bounded, bool * is_plain, size_t current_alignment)
+{
+  return max_serialized_size_velmora__srv__GetVisualTopics_Response(
+    full_bounded, is_plain, current_alignment);
+}
+
+const rosidl_message_type_support_t * c_probe_request_handle(void)
+{
+  return rosidl_typesupport_fastrtps_c__get_message_type_support_handle__velmora__srv__GetVisualTopics_Request();
+}
+
+const rosidl_message_type_support_t * c_probe_response_handle(void)
+{
+  return rosidl_typesupport_fastrtps_c__get_message_type_support_handle__velmora__srv__GetVisualTopics_Response();
+}
+
+const rosidl_service_type_support_t * c_probe_service_handle(void)
+{
+  return rosidl_typesupport_fastrtps_c__get_service_type_support_handle__velmora__srv__GetVisualTopics();
+}

@@ -1,0 +1,26 @@
+#ifndef VELMORA_TESTS_TYPESUPPORT_CDR_C_C_HEADER_PROBE_H_
+#define VELMORA_TESTS_TYPESUPPORT_CDR_C_C_HEADER_PROBE_H_
+
+#include <stdbool.h>
+#include <stddef.h>
+
+#include "rosidl_runtime_c/message_type_support_struct.h"
+#include "rosidl_runtime_c/service_type_support_struct.h"
+
+/* Calls made from C99 code through the public header. */
+#ifdef __cplusplus
+extern "C"
+{
+#endif
+
+size_t c_probe_request_max_size(bool * full_bounded, bool * is_plain, size_t current_alignment);
+size_t c_probe_response_max_size(bool * full_bounded, bool * is_plain, size_t current_alignment);
+const rosidl_message_type_support_t * c_probe_request_handle(void);
+const rosidl_message_type_support_t * c_probe_response_handle(void);
+const rosidl_service_type_support_t * c_probe_service_handle(void);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif  /* VELMORA_TESTS_TYPESUPPORT_CDR_C_C_HEADER_PROBE_H_ */

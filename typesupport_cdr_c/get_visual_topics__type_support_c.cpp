@@ -1,0 +1,424 @@
+// CDR type support of the C records of GetVisualTopics, for Fast DDS.
+//
+// The middleware reaches the three handles through the exported getters and calls the
+// callbacks behind them with untyped record pointers. Callbacks, tables and handles keep
+// the names a generated type support gives them (`_<Message>__cdr_serialize`,
+// `__callbacks_<Message>`, `_<Message>__type_support`, `GetVisualTopics__handle`), and
+// all of them stay private to this library.
+
+#include "velmora/srv/detail/get_visual_topics__rosidl_typesupport_fastrtps_c.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <iterator>
+#include <limits>
+#include <string>
+
+#include "fastcdr/Cdr.h"
+#include "fastcdr/exceptions/NotEnoughMemoryException.h"
+#include "rosidl_runtime_c/string_functions.h"
+#include "rosidl_typesupport_fastrtps_c/identifier.h"
+#include "rosidl_typesupport_fastrtps_cpp/message_type_support.h"
+#include "rosidl_typesupport_fastrtps_cpp/service_type_support.h"
+#include "velmora/srv/detail/get_visual_topics__struct.h"
+
+namespace
+{
+
+using eprosima::fastcdr::Cdr;
+using Request = velmora__srv__GetVisualTopics_Request;
+using Response = velmora__srv__GetVisualTopics_Response;
+using StringList = rosidl_runtime_c__String__Sequence;
+
+constexpr size_t kCountSize = sizeof(uint32_t);
+
+void report(const char * text)
+{
+  std::fputs(text, stderr);
+}
+
+// The lists of the response in wire order, with the texts that name them in failures.
+struct ListField
+{
+  StringList Response::* member;
+  const char * array_failure;
+  const char * assign_failure;
+};
+
+#define VELMORA_LIST_FIELD(name) \
+  ListField{&Response::name, "failed to create array for field '" #name "'", \
+    "failed to assign string into field '" #name "'\n"}
+
+constexpr ListField kListFields[] = {
+  VELMORA_LIST_FIELD(depth_image_topics),
+  VELMORA_LIST_FIELD(rgb_image_topics),
+  VELMORA_LIST_FIELD(camera_info_topics),
+  VELMORA_LIST_FIELD(point_cloud_topics),
+};
+
+#undef VELMORA_LIST_FIELD
+
+// ---- sizes ----------------------------------------------------------------------
+
+size_t list_end(const StringList & list, size_t offset)
+{
+  offset += Cdr::alignment(offset, kCountSize) + kCountSize;
+  for (size_t i = 0; i < list.size; ++i) {
+    // length field, characters, NUL
+    offset += Cdr::alignment(offset, kCountSize) + kCountSize + list.data[i].size + 1;
+  }
+  return offset;
+}
+
+char classify(bool full_bounded, bool is_plain)
+{
+  if (is_plain) {
+    return ROSIDL_TYPESUPPORT_FASTRTPS_PLAIN_TYPE;
+  }
+  if (full_bounded) {
+    return ROSIDL_TYPESUPPORT_FASTRTPS_BOUNDED_TYPE;
+  }
+  return ROSIDL_TYPESUPPORT_FASTRTPS_UNBOUNDED_TYPE;
+}
+
+// ---- writing --------------------------------------------------------------------
+
+// The record's bool may hold any octet; loading it as a C++ bool would be undefined.
+bool stored_flag(const bool & flag)
+{
+  unsigned char octet = 0;
+  std::memcpy(&octet, &flag, sizeof octet);
+  return octet != 0;
+}
+
+bool write(const Request & request, Cdr & cdr)
+{
+  cdr << stored_flag(request.refresh);
+  return true;
+}
+
+bool writable(const rosidl_runtime_c__String & text)
+{
+  // Unsigned sizes: this also refuses a capacity of 0.
+  if (text.capacity <= text.size) {
+    report("string capacity not greater than size\n");
+    return false;
+  }
+  if (text.data[text.size] != '\0') {
+    report("string not null-terminated\n");
+    return false;
+  }
+  return true;
+}
+
+bool write_list(const StringList & list, Cdr & cdr)
+{
+  // Narrowing would send a count that disagrees with the elements that follow.
+  if (list.size > std::numeric_limits<uint32_t>::max()) {
+    report("sequence size exceeds 32-bit count\n");
+    return false;
+  }
+  cdr << static_cast<uint32_t>(list.size);
+  for (size_t i = 0; i < list.size; ++i) {
+    if (!writable(list.data[i])) {
+      return false;
+    }
+    cdr << static_cast<const char *>(list.data[i].data);
+  }
+  return true;
+}
+
+bool write(const Response & response, Cdr & cdr)
+{
+  for (const ListField & field : kListFields) {
+    if (!write_list(response.*field.member, cdr)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// ---- reading --------------------------------------------------------------------
+
+bool read(Cdr & cdr, Request & request)
+{
+  uint8_t octet = 0;
+  cdr >> octet;
+  request.refresh = octet != 0;
+  return true;
+}
+
+// Whether `octets` more octets lie in the stream; its position stays where it was.
+bool stream_holds(Cdr & cdr, size_t octets)
+{
+  Cdr::state before(cdr);
+  const bool holds = cdr.jump(octets);
+  cdr.setState(before);
+  return holds;
+}
+
+// Room for one received string at a time: topic names fit in `local`; a longer string
+// grows `spill`, which then serves the rest of the message.
+struct Scratch
+{
+  char local[256];
+  std::string spill;  // NUL-filled past what it holds
+};
+
+// Fast-CDR's own string read builds a new std::string per element; this one refills the
+// scratch space and returns its C string, the received characters up to their first NUL.
+// What is observable (those characters, the exception and the stream state of a short
+// string) is what Fast-CDR's read gives.
+const char * read_string(Cdr & cdr, Scratch & scratch)
+{
+  Cdr::state before_length(cdr);
+  uint32_t length = 0;
+  cdr >> length;
+  char * room = length < sizeof scratch.local ? scratch.local :
+    length < scratch.spill.size() ? scratch.spill.data() : nullptr;
+  if (room == nullptr) {
+    // Growing allocates anyway; Fast-CDR's read checks the length before it does.
+    cdr.setState(before_length);
+    cdr >> scratch.spill;
+    scratch.spill.resize(scratch.spill.capacity());
+    return scratch.spill.c_str();
+  }
+  try {
+    cdr.deserializeArray(room, length);
+  } catch (const eprosima::fastcdr::exception::NotEnoughMemoryException &) {
+    cdr.setState(before_length);
+    throw;
+  }
+  room[length] = '\0';
+  return room;
+}
+
+bool read_list(Cdr & cdr, Response & response, const ListField & field, Scratch & scratch)
+{
+  StringList & list = response.*field.member;
+  uint32_t count = 0;
+  cdr >> count;
+  // Every element takes at least one octet: a larger count cannot be honest.
+  if (!stream_holds(cdr, count)) {
+    report("sequence size exceeds remaining buffer\n");
+    return false;
+  }
+  if (list.data != nullptr) {
+    rosidl_runtime_c__String__Sequence__fini(&list);
+  }
+  if (!rosidl_runtime_c__String__Sequence__init(&list, count)) {
+    report(field.array_failure);
+    return false;
+  }
+  for (size_t i = 0; i < count; ++i) {
+    const char * text = read_string(cdr, scratch);
+    rosidl_runtime_c__String & element = list.data[i];
+    if (element.data == nullptr) {
+      (void)rosidl_runtime_c__String__init(&element);
+    }
+    if (!rosidl_runtime_c__String__assign(&element, text)) {
+      report(field.assign_failure);
+      return false;
+    }
+  }
+  return true;
+}
+
+bool read(Cdr & cdr, Response & response)
+{
+  Scratch scratch;
+  for (const ListField & field : kListFields) {
+    if (!read_list(cdr, response, field, scratch)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// ---- callbacks ------------------------------------------------------------------
+
+constexpr char kNullRecord[] = "ros message handle is null\n";
+
+template<typename Record>
+bool serialize_record(const void * untyped_ros_message, Cdr & cdr)
+{
+  if (untyped_ros_message == nullptr) {
+    report(kNullRecord);
+    return false;
+  }
+  return write(*static_cast<const Record *>(untyped_ros_message), cdr);
+}
+
+template<typename Record>
+bool deserialize_record(Cdr & cdr, void * untyped_ros_message)
+{
+  if (untyped_ros_message == nullptr) {
+    report(kNullRecord);
+    return false;
+  }
+  return read(cdr, *static_cast<Record *>(untyped_ros_message));
+}
+
+template<size_t (* ExactSize)(const void *, size_t)>
+uint32_t exact_size_from_start(const void * untyped_ros_message)
+{
+  // The table's slot is 32 bits wide.
+  return static_cast<uint32_t>(ExactSize(untyped_ros_message, 0));
+}
+
+template<size_t (* MaxSize)(bool &, bool &, size_t)>
+size_t max_size_from_start(char & bounds_info)
+{
+  bool full_bounded = false;
+  bool is_plain = false;
+  const size_t size = MaxSize(full_bounded, is_plain, 0);
+  bounds_info = classify(full_bounded, is_plain);
+  return size;
+}
+
+// The four callbacks of one message, its callbacks table and its handle.
+#define VELMORA_MESSAGE_TYPE_SUPPORT(Message) \
+  bool _ ## Message ## __cdr_serialize(const void * untyped_ros_message, Cdr & cdr) \
+  { \
+    return serialize_record<velmora__srv__ ## Message>(untyped_ros_message, cdr); \
+  } \
+  bool _ ## Message ## __cdr_deserialize(Cdr & cdr, void * untyped_ros_message) \
+  { \
+    return deserialize_record<velmora__srv__ ## Message>(cdr, untyped_ros_message); \
+  } \
+  uint32_t _ ## Message ## __get_serialized_size(const void * untyped_ros_message) \
+  { \
+    return exact_size_from_start<get_serialized_size_velmora__srv__ ## Message>( \
+      untyped_ros_message); \
+  } \
+  size_t _ ## Message ## __max_serialized_size(char & bounds_info) \
+  { \
+    return max_size_from_start<max_serialized_size_velmora__srv__ ## Message>(bounds_info); \
+  } \
+  const message_type_support_callbacks_t __callbacks_ ## Message = { \
+    "velmora::srv", \
+    #Message, \
+    _ ## Message ## __cdr_serialize, \
+    _ ## Message ## __cdr_deserialize, \
+    _ ## Message ## __get_serialized_size, \
+    _ ## Message ## __max_serialized_size, \
+  }; \
+  rosidl_message_type_support_t _ ## Message ## __type_support = { \
+    nullptr, \
+    &__callbacks_ ## Message, \
+    get_message_typesupport_handle_function, \
+  };
+
+VELMORA_MESSAGE_TYPE_SUPPORT(GetVisualTopics_Request)
+VELMORA_MESSAGE_TYPE_SUPPORT(GetVisualTopics_Response)
+
+#undef VELMORA_MESSAGE_TYPE_SUPPORT
+
+service_type_support_callbacks_t GetVisualTopics__callbacks = {
+  "velmora::srv",
+  "GetVisualTopics",
+  nullptr,
+  nullptr,
+};
+
+rosidl_service_type_support_t GetVisualTopics__handle = {
+  nullptr,
+  &GetVisualTopics__callbacks,
+  get_service_typesupport_handle_function,
+};
+
+}  // namespace
+
+extern "C"
+{
+
+size_t get_serialized_size_velmora__srv__GetVisualTopics_Request(
+  const void * untyped_ros_message, size_t current_alignment)
+{
+  (void)untyped_ros_message;  // one boolean, whatever the record holds
+  return Cdr::alignment(current_alignment, 1) + 1;
+}
+
+size_t get_serialized_size_velmora__srv__GetVisualTopics_Response(
+  const void * untyped_ros_message, size_t current_alignment)
+{
+  const auto & response = *static_cast<const Response *>(untyped_ros_message);
+  size_t offset = current_alignment;
+  for (const ListField & field : kListFields) {
+    offset = list_end(response.*field.member, offset);
+  }
+  return offset - current_alignment;
+}
+
+size_t max_serialized_size_velmora__srv__GetVisualTopics_Request(
+  bool & full_bounded, bool & is_plain, size_t current_alignment)
+{
+  full_bounded = true;
+  is_plain = true;
+  (void)current_alignment;  // a boolean takes no alignment step
+  const size_t refresh_size = 1;
+  const size_t size = refresh_size;
+  // Plain only when the record's last field ends where its wire form does.
+  is_plain = offsetof(Request, refresh) + refresh_size == size;
+  return size;
+}
+
+size_t max_serialized_size_velmora__srv__GetVisualTopics_Response(
+  bool & full_bounded, bool & is_plain, size_t current_alignment)
+{
+  full_bounded = true;
+  is_plain = true;
+  size_t offset = current_alignment;
+  for (size_t i = 0; i < std::size(kListFields); ++i) {
+    // An unbounded list: only its count is known in advance.
+    full_bounded = false;
+    is_plain = false;
+    offset += Cdr::alignment(offset, kCountSize) + kCountSize;
+  }
+  return offset - current_alignment;
+}
+
+const rosidl_message_type_support_t *
+rosidl_typesupport_fastrtps_c__get_message_type_support_handle__velmora__srv__GetVisualTopics_Request(
+  void)
+{
+  return &_GetVisualTopics_Request__type_support;
+}
+
+const rosidl_message_type_support_t *
+rosidl_typesupport_fastrtps_c__get_message_type_support_handle__velmora__srv__GetVisualTopics_Response(
+  void)
+{
+  return &_GetVisualTopics_Response__type_support;
+}
+
+const rosidl_service_type_support_t *
+rosidl_typesupport_fastrtps_c__get_service_type_support_handle__velmora__srv__GetVisualTopics(
+  void)
+{
+  return &GetVisualTopics__handle;
+}
+
+}  // extern "C"
+
+namespace
+{
+
+// The identifier is a variable of another library: the handles learn its value at load,
+// before any getter can be called.
+__attribute__((constructor)) void complete_handles()
+{
+  _GetVisualTopics_Request__type_support.typesupport_identifier =
+    rosidl_typesupport_fastrtps_c__identifier;
+  _GetVisualTopics_Response__type_support.typesupport_identifier =
+    rosidl_typesupport_fastrtps_c__identifier;
+  GetVisualTopics__callbacks.request_members_ =
+    rosidl_typesupport_fastrtps_c__get_message_type_support_handle__velmora__srv__GetVisualTopics_Request();
+  GetVisualTopics__callbacks.response_members_ =
+    rosidl_typesupport_fastrtps_c__get_message_type_support_handle__velmora__srv__GetVisualTopics_Response();
+  GetVisualTopics__handle.typesupport_identifier = rosidl_typesupport_fastrtps_c__identifier;
+}
+
+}  // namespace
