@@ -1,0 +1,282 @@
+// The generic walker over both sides' tables writes, octet for octet, what Fast-CDR's
+// own operators and the CDR type support of the same side write for the same
+// content, and reads back what it and they wrote. fini releases everything (memcheck).
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "c_side.hpp"
+#include "cpp_side.hpp"
+#include "fastcdr/Cdr.h"
+#include "fastcdr/FastBuffer.h"
+#include "rosidl_typesupport_fastrtps_cpp/message_type_support.h"
+#include "velmora/srv/detail/get_visual_topics__rosidl_typesupport_fastrtps_c.h"
+#include "velmora/srv/detail/get_visual_topics__rosidl_typesupport_fastrtps_cpp.hpp"
+#include "velmora_names.hpp"
+#include "walker.hpp"
+
+namespace
+{
+
+using Octets = std::vector<uint8_t>;
+using Cdr = eprosima::fastcdr::Cdr;
+
+enum class Kind { Request, Response };
+
+// Each side with its CDR type support of the same messages.
+struct CFlavour
+{
+  using Side = CSide;
+  using Names = CNames;
+  static constexpr MessageGetter kCdrRequest =
+    rosidl_typesupport_fastrtps_c__get_message_type_support_handle__velmora__srv__GetVisualTopics_Request;
+  static constexpr MessageGetter kCdrResponse =
+    rosidl_typesupport_fastrtps_c__get_message_type_support_handle__velmora__srv__GetVisualTopics_Response;
+};
+
+struct CppFlavour
+{
+  using Side = CppSide;
+  using Names = CppNames;
+  static constexpr MessageGetter kCdrRequest =
+    rosidl_typesupport_fastrtps_cpp__get_message_type_support_handle__velmora__srv__GetVisualTopics_Request;
+  static constexpr MessageGetter kCdrResponse =
+    rosidl_typesupport_fastrtps_cpp__get_message_type_support_handle__velmora__srv__GetVisualTopics_Response;
+};
+
+template<typename Flavour>
+const rosidl_message_type_support_t * introspection(Kind kind)
+{
+  return kind == Kind::Request ? Flavour::Names::kRequest() : Flavour::Names::kResponse();
+}
+
+template<typename Flavour>
+const rosidl_message_type_support_t * cdr_handle(Kind kind)
+{
+  return kind == Kind::Request ? Flavour::kCdrRequest() : Flavour::kCdrResponse();
+}
+
+const message_type_support_callbacks_t & callbacks_of(const rosidl_message_type_support_t * handle)
+{
+  return *static_cast<const message_type_support_callbacks_t *>(handle->data);
+}
+
+// A stream whose message starts `start` octets past the alignment origin.
+struct Stream
+{
+  Cdr::Endianness endianness;
+  size_t start;
+};
+
+// The octets from the origin to the end of what `write` wrote; untouched ones stay 0xAA.
+template<typename Write>
+Octets written(const Stream & stream, Write write)
+{
+  std::vector<char> buffer(4096, static_cast<char>(0xAA));
+  eprosima::fastcdr::FastBuffer fast_buffer(buffer.data(), buffer.size());
+  Cdr cdr(fast_buffer, stream.endianness, Cdr::DDS_CDR);
+  cdr.jump(stream.start);
+  write(cdr);
+  return Octets(buffer.begin(), buffer.begin() + cdr.getSerializedDataLength());
+}
+
+template<typename Read>
+void read_from(const Stream & stream, Octets octets, Read read)
+{
+  eprosima::fastcdr::FastBuffer fast_buffer(reinterpret_cast<char *>(octets.data()), octets.size());
+  Cdr cdr(fast_buffer, stream.endianness, Cdr::DDS_CDR);
+  cdr.jump(stream.start);
+  read(cdr);
+  EXPECT_EQ(cdr.getSerializedDataLength(), octets.size()) << "not every octet was read";
+}
+
+// Second encoder: Fast-CDR's own operators over the content, in field order.
+Octets reference_octets(Kind kind, const Content & content, const Stream & stream)
+{
+  return written(stream, [&](Cdr & cdr) {
+    if (kind == Kind::Request) {
+      cdr << content.flags.at("refresh");
+      return;
+    }
+    for (const char * field : kResponseFields) {
+      cdr << content.lists.at(field);
+    }
+  });
+}
+
+template<typename Flavour, typename Side = typename Flavour::Side>
+Octets walker_octets(Kind kind, const Content & content, const Stream & stream)
+{
+  WalkedMessage<Side> message(members_of<Side>(introspection<Flavour>(kind)));
+  Walker<Side>::fill(message, content);
+  return written(stream, [&](Cdr & cdr) {Walker<Side>::serialize(message, cdr);});
+}
+
+// The same side's CDR type support, over a message that the walker filled.
+template<typename Flavour, typename Side = typename Flavour::Side>
+Octets type_support_octets(Kind kind, const Content & content, const Stream & stream)
+{
+  WalkedMessage<Side> message(members_of<Side>(introspection<Flavour>(kind)));
+  Walker<Side>::fill(message, content);
+  return written(stream, [&](Cdr & cdr) {
+    EXPECT_TRUE(callbacks_of(cdr_handle<Flavour>(kind)).cdr_serialize(message.data(), cdr));
+  });
+}
+
+template<typename Flavour, typename Side = typename Flavour::Side>
+Content walker_reads(Kind kind, const Stream & stream, const Octets & octets)
+{
+  WalkedMessage<Side> message(members_of<Side>(introspection<Flavour>(kind)));
+  read_from(stream, octets, [&](Cdr & cdr) {Walker<Side>::deserialize(cdr, message);});
+  return Walker<Side>::read(message);
+}
+
+template<typename Flavour, typename Side = typename Flavour::Side>
+Content type_support_reads(Kind kind, const Stream & stream, const Octets & octets)
+{
+  WalkedMessage<Side> message(members_of<Side>(introspection<Flavour>(kind)));
+  read_from(stream, octets, [&](Cdr & cdr) {
+    EXPECT_TRUE(callbacks_of(cdr_handle<Flavour>(kind)).cdr_deserialize(cdr, message.data()));
+  });
+  return Walker<Side>::read(message);
+}
+
+struct WireCase
+{
+  const char * label;
+  Kind kind;
+  Content content;
+  // Octets of the message alone when it starts at the origin, by the layout's own rules.
+  size_t size_at_origin;
+};
+
+void PrintTo(const WireCase & value, std::ostream * out) {*out << value.label;}
+
+Content response(
+  std::vector<std::string> depth, std::vector<std::string> rgb, std::vector<std::string> camera_info,
+  std::vector<std::string> point_cloud)
+{
+  Content content;
+  content.lists = {
+    {"depth_image_topics", depth}, {"rgb_image_topics", rgb},
+    {"camera_info_topics", camera_info}, {"point_cloud_topics", point_cloud}};
+  return content;
+}
+
+Content request(bool refresh)
+{
+  Content content;
+  content.flags = {{"refresh", refresh}};
+  return content;
+}
+
+const WireCase kCases[] = {
+  {"RefreshFalse", Kind::Request, request(false), 1},
+  {"RefreshTrue", Kind::Request, request(true), 1},
+  {"FourEmptyLists", Kind::Response, response({}, {}, {}, {}), 16},
+  {"OneRgbTopic", Kind::Response, response({}, {"ab"}, {}, {}), 24},
+  {"OneEmptyString", Kind::Response, response({""}, {}, {}, {}), 24},
+  {"SecondElementPads", Kind::Response, response({"a", "bc"}, {}, {}, {}), 32},
+  {"ThreeCharactersStayAligned", Kind::Response, response({}, {}, {"abc"}, {}), 24},
+  {"EveryListFilled", Kind::Response,
+    response(
+      {"/camera/depth/image_raw", ""},
+      {"/camera/color/image_raw", "/kamera/farbe/bild_\u00fcberlang_f\u00fcr_jeden_kleinen_puffer"},
+      {"/camera/color/camera_info", "/camera/depth/camera_info", "x"},
+      {"/camera/depth/points"}),
+    // Counts and strings at 0, 4, 32, 40, 44, 72, 132, 136, 168, 200, 208 and 212.
+    237},
+};
+
+const Stream kStreams[] = {
+  {Cdr::LITTLE_ENDIANNESS, 0}, {Cdr::LITTLE_ENDIANNESS, 1}, {Cdr::LITTLE_ENDIANNESS, 2},
+  {Cdr::LITTLE_ENDIANNESS, 3}, {Cdr::BIG_ENDIANNESS, 0}, {Cdr::BIG_ENDIANNESS, 1},
+  {Cdr::BIG_ENDIANNESS, 3},
+};
+
+class WireWalk : public ::testing::TestWithParam<std::tuple<WireCase, Stream>>
+{
+protected:
+  const WireCase & wire() const {return std::get<0>(GetParam());}
+  const Stream & stream() const {return std::get<1>(GetParam());}
+  Octets reference() const {return reference_octets(wire().kind, wire().content, stream());}
+};
+
+TEST_P(WireWalk, FastCdrOperatorsKeepTheLayoutsSize)
+{
+  if (stream().start == 0) {
+    EXPECT_EQ(reference().size(), wire().size_at_origin);
+  }
+}
+
+template<typename Flavour>
+void expect_walker_matches_both_encoders(const WireCase & wire, const Stream & stream)
+{
+  const Octets walked = walker_octets<Flavour>(wire.kind, wire.content, stream);
+  EXPECT_EQ(walked, reference_octets(wire.kind, wire.content, stream)) << "against Fast-CDR's operators";
+  EXPECT_EQ(walked, type_support_octets<Flavour>(wire.kind, wire.content, stream)) << "against the CDR type support";
+}
+
+template<typename Flavour>
+void expect_walker_and_type_support_read(const WireCase & wire, const Stream & stream)
+{
+  const Octets octets = reference_octets(wire.kind, wire.content, stream);
+  EXPECT_EQ(walker_reads<Flavour>(wire.kind, stream, octets), wire.content) << "the walker";
+  EXPECT_EQ(type_support_reads<Flavour>(wire.kind, stream, octets), wire.content) << "the CDR type support";
+}
+
+TEST_P(WireWalk, CWalkerWritesWhatBothEncodersWrite)
+{
+  expect_walker_matches_both_encoders<CFlavour>(wire(), stream());
+}
+
+TEST_P(WireWalk, CppWalkerWritesWhatBothEncodersWrite)
+{
+  expect_walker_matches_both_encoders<CppFlavour>(wire(), stream());
+}
+
+TEST_P(WireWalk, CWalkerAndCCdrTypeSupportReadTheOctets)
+{
+  expect_walker_and_type_support_read<CFlavour>(wire(), stream());
+}
+
+TEST_P(WireWalk, CppWalkerAndCppCdrTypeSupportReadTheOctets)
+{
+  expect_walker_and_type_support_read<CppFlavour>(wire(), stream());
+}
+
+// Reading over earlier contents must replace them.
+template<typename Flavour, typename Side = typename Flavour::Side>
+void expect_walker_reads_over(const Content & earlier, const WireCase & wire, const Stream & stream)
+{
+  WalkedMessage<Side> message(members_of<Side>(introspection<Flavour>(wire.kind)));
+  Walker<Side>::fill(message, earlier);
+  read_from(stream, reference_octets(wire.kind, wire.content, stream), [&](Cdr & cdr) {
+    Walker<Side>::deserialize(cdr, message);
+  });
+  EXPECT_EQ(Walker<Side>::read(message), wire.content);
+}
+
+TEST_P(WireWalk, WalkersReadOverEarlierContents)
+{
+  const Content earlier = wire().kind == Kind::Request ?
+    request(true) : response({"/old/a", "/old/b"}, {"/old/c"}, {}, {"/old/d", "/old/e", "/old/f"});
+  expect_walker_reads_over<CFlavour>(earlier, wire(), stream());
+  expect_walker_reads_over<CppFlavour>(earlier, wire(), stream());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+  ContentsAndStreams, WireWalk,
+  ::testing::Combine(::testing::ValuesIn(kCases), ::testing::ValuesIn(kStreams)),
+  [](const auto & info) {
+    const Stream & stream = std::get<1>(info.param);
+    return std::string(std::get<0>(info.param).label) +
+           (stream.endianness == Cdr::BIG_ENDIANNESS ? "_Big" : "_Little") + "_At" +
+           std::to_string(stream.start);
+  });
+
+}  // namespace
