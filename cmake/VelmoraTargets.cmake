@@ -21,8 +21,12 @@ function(velmora_library target)
     CXX_VISIBILITY_PRESET hidden
     VISIBILITY_INLINES_HIDDEN ON)
   target_link_libraries(${target} PUBLIC ${ARG_PUBLIC_LINKS} PRIVATE ${ARG_PRIVATE_LINKS})
-  # Every NEEDED entry must be a library the code really uses.
-  target_link_options(${target} PRIVATE -Wl,--as-needed -Wl,--no-undefined)
+  # Every NEEDED entry must be a library the code really uses; standard-library templates
+  # instantiated here are default-visibility by their own headers and stay out of the interface.
+  set(std_map ${PROJECT_SOURCE_DIR}/cmake/hide_std_instantiations.map)
+  target_link_options(${target} PRIVATE -Wl,--as-needed -Wl,--no-undefined
+    -Wl,--version-script=${std_map})
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${std_map})
   velmora_warnings(${target})
   install(TARGETS ${target} EXPORT velmoraTargets
     LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
@@ -43,8 +47,9 @@ function(velmora_gtest name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE GTest::gtest GTest::gtest_main GTest::gmock ${ARG_LIBS})
   velmora_warnings(${name})
+  string(REPLACE ";" "\\;" labels "${ARG_LABELS}")
   gtest_discover_tests(${name} TEST_PREFIX "${name}."
-    PROPERTIES ENVIRONMENT "${VELMORA_TEST_ENV}" LABELS "${ARG_LABELS}"
+    PROPERTIES ENVIRONMENT "${VELMORA_TEST_ENV}" LABELS "${labels}"
     DISCOVERY_TIMEOUT 60)
   if(NOT VELMORA_SANITIZE AND NOT ARG_NO_MEMCHECK AND VALGRIND_EXECUTABLE)
     set(keep_own_malloc)
