@@ -19,7 +19,9 @@ function(velmora_library target)
   set_target_properties(${target} PROPERTIES
     C_VISIBILITY_PRESET hidden
     CXX_VISIBILITY_PRESET hidden
-    VISIBILITY_INLINES_HIDDEN ON)
+    VISIBILITY_INLINES_HIDDEN ON
+    # An installed copy finds its sibling libraries (stand-ins included) on its own.
+    INSTALL_RPATH "$ORIGIN")
   target_link_libraries(${target} PUBLIC ${ARG_PUBLIC_LINKS} PRIVATE ${ARG_PRIVATE_LINKS})
   # Every NEEDED entry must be a library the code really uses; standard-library templates
   # instantiated here are default-visibility by their own headers and stay out of the interface.

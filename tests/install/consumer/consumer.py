@@ -1,0 +1,28 @@
+"""The installed Python package: messages, their capsules, and dispatch to the CDR handle."""
+import ctypes
+
+from velmora.srv import GetVisualTopics
+
+request = GetVisualTopics.Request(refresh=True)
+GetVisualTopics.Request.__import_type_support__()
+GetVisualTopics.__import_type_support__()
+
+get_pointer = ctypes.pythonapi.PyCapsule_GetPointer
+get_pointer.restype = ctypes.c_void_p
+get_pointer.argtypes = [ctypes.py_object, ctypes.c_char_p]
+
+
+class Handle(ctypes.Structure):
+    pass
+
+
+Handle._fields_ = [
+    ("typesupport_identifier", ctypes.c_char_p),
+    ("data", ctypes.c_void_p),
+    ("func", ctypes.CFUNCTYPE(ctypes.POINTER(Handle), ctypes.POINTER(Handle), ctypes.c_char_p)),
+]
+
+handle = ctypes.cast(get_pointer(GetVisualTopics.Request._TYPE_SUPPORT, None), ctypes.POINTER(Handle))
+cdr = handle.contents.func(handle, b"rosidl_typesupport_fastrtps_c")
+assert cdr and cdr.contents.typesupport_identifier == b"rosidl_typesupport_fastrtps_c", "no CDR handle"
+print("consumer_py: ok", request)
