@@ -3,6 +3,9 @@
 #   velmora_warnings(<target>)          -Wall -Wextra -Werror on our own code
 #   velmora_library(<target> ...)       a shared library of this package: hidden by
 #                                       default, installed in lib/, exported as velmora::<target>
+#   velmora_package_headers(<target>)  the headers under ./velmora/ of the calling directory:
+#                                       included as "velmora/...", installed to include/velmora/velmora/
+#   velmora_add_subdirectories()        every subdirectory of the calling one that has a CMakeLists.txt
 #   velmora_gtest(<name> SOURCES ... [LIBS ...] [LABELS ...] [NO_MEMCHECK] [INTERPOSES_MALLOC])
 #                                       a GoogleTest executable, its tests discovered by ctest,
 #                                       plus a valgrind memcheck run of the whole executable
@@ -34,6 +37,28 @@ function(velmora_library target)
     LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
     ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
     RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+endfunction()
+
+function(velmora_package_headers target)
+  get_target_property(type ${target} TYPE)
+  set(scope PUBLIC)
+  if(type STREQUAL "INTERFACE_LIBRARY")
+    set(scope INTERFACE)
+  endif()
+  target_include_directories(${target} ${scope}
+    $<BUILD_INTERFACE:${CMAKE_CURRENT_SOURCE_DIR}>
+    $<INSTALL_INTERFACE:include/velmora>)
+  install(DIRECTORY velmora DESTINATION include/velmora
+    FILES_MATCHING PATTERN "*.h" PATTERN "*.hpp")
+endfunction()
+
+function(velmora_add_subdirectories)
+  file(GLOB children LIST_DIRECTORIES true CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  foreach(dir ${children})
+    if(IS_DIRECTORY ${dir} AND EXISTS ${dir}/CMakeLists.txt)
+      add_subdirectory(${dir})
+    endif()
+  endforeach()
 endfunction()
 
 function(velmora_gtest name)
