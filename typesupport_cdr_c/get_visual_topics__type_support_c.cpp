@@ -24,6 +24,8 @@
 #include "rosidl_typesupport_fastrtps_cpp/service_type_support.h"
 #include "velmora/srv/detail/get_visual_topics__struct.h"
 
+#include "get_visual_topics__cdr_layout.hpp"
+
 namespace
 {
 
@@ -31,8 +33,7 @@ using eprosima::fastcdr::Cdr;
 using Request = velmora__srv__GetVisualTopics_Request;
 using Response = velmora__srv__GetVisualTopics_Response;
 using StringList = rosidl_runtime_c__String__Sequence;
-
-constexpr size_t kCountSize = sizeof(uint32_t);
+namespace layout = velmora::srv::cdr_layout;
 
 void report(const char * text)
 {
@@ -60,27 +61,15 @@ constexpr ListField kListFields[] = {
 
 #undef VELMORA_LIST_FIELD
 
+static_assert(std::size(kListFields) == layout::kResponseLists, "the layout counts four lists");
+
 // ---- sizes ----------------------------------------------------------------------
 
 size_t list_end(const StringList & list, size_t offset)
 {
-  offset += Cdr::alignment(offset, kCountSize) + kCountSize;
-  for (size_t i = 0; i < list.size; ++i) {
-    // length field, characters, NUL
-    offset += Cdr::alignment(offset, kCountSize) + kCountSize + list.data[i].size + 1;
-  }
-  return offset;
-}
-
-char classify(bool full_bounded, bool is_plain)
-{
-  if (is_plain) {
-    return ROSIDL_TYPESUPPORT_FASTRTPS_PLAIN_TYPE;
-  }
-  if (full_bounded) {
-    return ROSIDL_TYPESUPPORT_FASTRTPS_BOUNDED_TYPE;
-  }
-  return ROSIDL_TYPESUPPORT_FASTRTPS_UNBOUNDED_TYPE;
+  return layout::string_list_end(
+    offset, list.data, list.data + list.size,
+    [](const rosidl_runtime_c__String & text) {return text.size;});
 }
 
 // ---- writing --------------------------------------------------------------------
@@ -144,9 +133,7 @@ bool write(const Response & response, Cdr & cdr)
 
 bool read(Cdr & cdr, Request & request)
 {
-  uint8_t octet = 0;
-  cdr >> octet;
-  request.refresh = octet != 0;
+  request.refresh = layout::read_flag(cdr);
   return true;
 }
 
@@ -274,7 +261,7 @@ size_t max_size_from_start(char & bounds_info)
   bool full_bounded = false;
   bool is_plain = false;
   const size_t size = MaxSize(full_bounded, is_plain, 0);
-  bounds_info = classify(full_bounded, is_plain);
+  bounds_info = layout::classify(full_bounded, is_plain);
   return size;
 }
 
@@ -338,7 +325,7 @@ size_t get_serialized_size_velmora__srv__GetVisualTopics_Request(
   const void * untyped_ros_message, size_t current_alignment)
 {
   (void)untyped_ros_message;  // one boolean, whatever the record holds
-  return Cdr::alignment(current_alignment, 1) + 1;
+  return layout::request_size(current_alignment);
 }
 
 size_t get_serialized_size_velmora__srv__GetVisualTopics_Response(
@@ -355,29 +342,14 @@ size_t get_serialized_size_velmora__srv__GetVisualTopics_Response(
 size_t max_serialized_size_velmora__srv__GetVisualTopics_Request(
   bool & full_bounded, bool & is_plain, size_t current_alignment)
 {
-  full_bounded = true;
-  is_plain = true;
   (void)current_alignment;  // a boolean takes no alignment step
-  const size_t refresh_size = 1;
-  const size_t size = refresh_size;
-  // Plain only when the record's last field ends where its wire form does.
-  is_plain = offsetof(Request, refresh) + refresh_size == size;
-  return size;
+  return layout::request_max_size(full_bounded, is_plain, offsetof(Request, refresh));
 }
 
 size_t max_serialized_size_velmora__srv__GetVisualTopics_Response(
   bool & full_bounded, bool & is_plain, size_t current_alignment)
 {
-  full_bounded = true;
-  is_plain = true;
-  size_t offset = current_alignment;
-  for (size_t i = 0; i < std::size(kListFields); ++i) {
-    // An unbounded list: only its count is known in advance.
-    full_bounded = false;
-    is_plain = false;
-    offset += Cdr::alignment(offset, kCountSize) + kCountSize;
-  }
-  return offset - current_alignment;
+  return layout::response_max_size(full_bounded, is_plain, current_alignment);
 }
 
 const rosidl_message_type_support_t *

@@ -15,6 +15,8 @@
 #include "rosidl_typesupport_fastrtps_cpp/service_type_support.h"
 #include "velmora/srv/detail/get_visual_topics__struct.hpp"
 
+#include "get_visual_topics__cdr_layout.hpp"
+
 // Names follow one scheme: _<Message>__<callback> for the callbacks reached through a table,
 // _<Message>__callbacks and _<Message>__handle for a message's table and handle.
 
@@ -27,6 +29,7 @@ namespace typesupport_fastrtps_cpp
 
 using eprosima::fastcdr::Cdr;
 using StringList = GetVisualTopics_Response::_string_list_type;
+namespace layout = cdr_layout;
 
 // The response's lists in wire order.
 static constexpr StringList GetVisualTopics_Response::* response_lists[] = {
@@ -36,7 +39,7 @@ static constexpr StringList GetVisualTopics_Response::* response_lists[] = {
   &GetVisualTopics_Response::point_cloud_topics,
 };
 
-static constexpr size_t count_octets = 4;
+static_assert(std::size(response_lists) == layout::kResponseLists, "the layout counts four lists");
 
 // Fast-CDR's operator would narrow the count and leave a stream that no reader can follow.
 static void write_string_list(Cdr & cdr, const StringList & list)
@@ -48,59 +51,30 @@ static void write_string_list(Cdr & cdr, const StringList & list)
   cdr << list;
 }
 
-static size_t string_list_size(const StringList & list, size_t current_alignment)
-{
-  const size_t initial_alignment = current_alignment;
-  current_alignment += Cdr::alignment(current_alignment, count_octets) + count_octets;
-  for (const std::string & element : list) {
-    current_alignment +=
-      Cdr::alignment(current_alignment, count_octets) + count_octets + element.size() + 1;
-  }
-  return current_alignment - initial_alignment;
-}
-
-static char classify(bool full_bounded, bool is_plain)
-{
-  if (is_plain) {
-    return ROSIDL_TYPESUPPORT_FASTRTPS_PLAIN_TYPE;
-  }
-  return full_bounded ? ROSIDL_TYPESUPPORT_FASTRTPS_BOUNDED_TYPE :
-         ROSIDL_TYPESUPPORT_FASTRTPS_UNBOUNDED_TYPE;
-}
-
 bool cdr_serialize(const GetVisualTopics_Request & ros_message, Cdr & cdr)
 {
   cdr << ros_message.refresh;
   return true;
 }
 
-// Read as an octet: Fast-CDR's boolean read refuses values other than 0 and 1.
 bool cdr_deserialize(Cdr & cdr, GetVisualTopics_Request & ros_message)
 {
-  uint8_t refresh = 0;
-  cdr >> refresh;
-  ros_message.refresh = refresh != 0;
+  ros_message.refresh = layout::read_flag(cdr);
   return true;
 }
 
 size_t get_serialized_size(const GetVisualTopics_Request & ros_message, size_t current_alignment)
 {
   (void)ros_message;
-  return Cdr::alignment(current_alignment, 1) + 1;
+  return layout::request_size(current_alignment);
 }
 
 size_t max_serialized_size_GetVisualTopics_Request(
   bool & full_bounded, bool & is_plain, size_t current_alignment)
 {
-  const size_t initial_alignment = current_alignment;
-  full_bounded = true;
-  // refresh: one octet, no alignment step.
-  const size_t last_member_size = 1;
-  current_alignment += last_member_size;
-  const size_t size = current_alignment - initial_alignment;
-  // Plain when the object is its own wire form: its last field ends where the octets end.
-  is_plain = offsetof(GetVisualTopics_Request, refresh) + last_member_size == size;
-  return size;
+  (void)current_alignment;  // a boolean takes no alignment step
+  return layout::request_max_size(
+    full_bounded, is_plain, offsetof(GetVisualTopics_Request, refresh));
 }
 
 bool cdr_serialize(const GetVisualTopics_Response & ros_message, Cdr & cdr)
@@ -121,26 +95,19 @@ bool cdr_deserialize(Cdr & cdr, GetVisualTopics_Response & ros_message)
 
 size_t get_serialized_size(const GetVisualTopics_Response & ros_message, size_t current_alignment)
 {
-  const size_t initial_alignment = current_alignment;
+  size_t offset = current_alignment;
   for (auto list : response_lists) {
-    current_alignment += string_list_size(ros_message.*list, current_alignment);
+    const StringList & strings = ros_message.*list;
+    offset = layout::string_list_end(
+      offset, strings.begin(), strings.end(), [](const std::string & text) {return text.size();});
   }
-  return current_alignment - initial_alignment;
+  return offset - current_alignment;
 }
 
-// Unbounded lists: only their counts have a size known in advance.
 size_t max_serialized_size_GetVisualTopics_Response(
   bool & full_bounded, bool & is_plain, size_t current_alignment)
 {
-  const size_t initial_alignment = current_alignment;
-  full_bounded = true;
-  is_plain = true;
-  for (size_t field = 0; field < std::size(response_lists); ++field) {
-    full_bounded = false;
-    is_plain = false;
-    current_alignment += Cdr::alignment(current_alignment, count_octets) + count_octets;
-  }
-  return current_alignment - initial_alignment;
+  return layout::response_max_size(full_bounded, is_plain, current_alignment);
 }
 
 // The callbacks, table and handle of one message; the load-time initialiser completes the handle.
@@ -163,7 +130,7 @@ size_t max_serialized_size_GetVisualTopics_Response(
     bool full_bounded = false; \
     bool is_plain = false; \
     const size_t size = max_serialized_size_ ## Message(full_bounded, is_plain, 0); \
-    bounds_info = classify(full_bounded, is_plain); \
+    bounds_info = layout::classify(full_bounded, is_plain); \
     return size; \
   } \
   static const message_type_support_callbacks_t _ ## Message ## __callbacks = { \
