@@ -255,16 +255,6 @@ uint32_t exact_size_from_start(const void * untyped_ros_message)
   return static_cast<uint32_t>(ExactSize(untyped_ros_message, 0));
 }
 
-template<size_t (* MaxSize)(bool &, bool &, size_t)>
-size_t max_size_from_start(char & bounds_info)
-{
-  bool full_bounded = false;
-  bool is_plain = false;
-  const size_t size = MaxSize(full_bounded, is_plain, 0);
-  bounds_info = layout::classify(full_bounded, is_plain);
-  return size;
-}
-
 // The four callbacks of one message, its callbacks table and its handle.
 #define VELMORA_MESSAGE_TYPE_SUPPORT(Message) \
   bool _ ## Message ## __cdr_serialize(const void * untyped_ros_message, Cdr & cdr) \
@@ -282,16 +272,11 @@ size_t max_size_from_start(char & bounds_info)
   } \
   size_t _ ## Message ## __max_serialized_size(char & bounds_info) \
   { \
-    return max_size_from_start<max_serialized_size_velmora__srv__ ## Message>(bounds_info); \
+    return layout::classified_max_size<max_serialized_size_velmora__srv__ ## Message>( \
+      bounds_info); \
   } \
-  const message_type_support_callbacks_t __callbacks_ ## Message = { \
-    "velmora::srv", \
-    #Message, \
-    _ ## Message ## __cdr_serialize, \
-    _ ## Message ## __cdr_deserialize, \
-    _ ## Message ## __get_serialized_size, \
-    _ ## Message ## __max_serialized_size, \
-  }; \
+  const message_type_support_callbacks_t __callbacks_ ## Message = \
+    VELMORA_CDR_CALLBACKS_TABLE(Message); \
   rosidl_message_type_support_t _ ## Message ## __type_support = { \
     nullptr, \
     &__callbacks_ ## Message, \

@@ -127,20 +127,10 @@ size_t max_serialized_size_GetVisualTopics_Response(
   } \
   static size_t _ ## Message ## __max_serialized_size(char & bounds_info) \
   { \
-    bool full_bounded = false; \
-    bool is_plain = false; \
-    const size_t size = max_serialized_size_ ## Message(full_bounded, is_plain, 0); \
-    bounds_info = layout::classify(full_bounded, is_plain); \
-    return size; \
+    return layout::classified_max_size<max_serialized_size_ ## Message>(bounds_info); \
   } \
-  static const message_type_support_callbacks_t _ ## Message ## __callbacks = { \
-    "velmora::srv", \
-    #Message, \
-    _ ## Message ## __cdr_serialize, \
-    _ ## Message ## __cdr_deserialize, \
-    _ ## Message ## __get_serialized_size, \
-    _ ## Message ## __max_serialized_size, \
-  }; \
+  static const message_type_support_callbacks_t _ ## Message ## __callbacks = \
+    VELMORA_CDR_CALLBACKS_TABLE(Message); \
   static rosidl_message_type_support_t _ ## Message ## __handle = { \
     nullptr, \
     &_ ## Message ## __callbacks, \

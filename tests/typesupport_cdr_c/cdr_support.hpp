@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <new>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -214,6 +215,20 @@ inline Octets fastcdr_octets(const Lists & lists, Cdr::Endianness order, size_t 
     stream.cdr() << list;
   }
   return stream.written();
+}
+
+// Four lists of fewer than `lists_up_to` texts each, every text made by make_text(random).
+template<typename MakeText>
+Lists random_lists(std::mt19937 & random, unsigned lists_up_to, MakeText make_text)
+{
+  Lists lists;
+  for (List & list : lists) {
+    list.resize(random() % lists_up_to);
+    for (std::string & text : list) {
+      text = make_text(random);
+    }
+  }
+  return lists;
 }
 
 // Redirects file descriptor 2 into a temporary file until take() or destruction.

@@ -213,18 +213,6 @@ std::string random_text(std::mt19937 & random)
   return text;
 }
 
-Lists random_lists(std::mt19937 & random)
-{
-  Lists lists;
-  for (List & list : lists) {
-    list.resize(random() % 7);
-    for (std::string & text : list) {
-      text = random_text(random);
-    }
-  }
-  return lists;
-}
-
 class ResponseRoundTrip
   : public ::testing::TestWithParam<std::tuple<Cdr::Endianness, size_t>> {};
 
@@ -234,7 +222,7 @@ TEST_P(ResponseRoundTrip, RandomResponsesComeBackEqual)
   std::mt19937 random(static_cast<unsigned>(1000 * order + start));
   ResponseRecord received(kOtherContent);
   for (int round = 0; round < 200; ++round) {
-    const Lists lists = random_lists(random);
+    const Lists lists = random_lists(random, 7, random_text);
     ResponseRecord sent(lists);
     const size_t size = get_serialized_size_velmora__srv__GetVisualTopics_Response(&sent.msg, start);
     Stream out(start + size + 8, order, start);

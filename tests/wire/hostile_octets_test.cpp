@@ -71,16 +71,11 @@ Outcome read_into_object(const Octets & octets, Cdr::Endianness order)
   return outcome;
 }
 
-Lists random_lists(std::mt19937 & random)
+// Short names, so that most mutations land on a count or a length field.
+std::string short_name(std::mt19937 & random)
 {
-  Lists lists;
-  for (List & list : lists) {
-    list.resize(random() % 4);
-    for (std::string & text : list) {
-      text.assign(random() % 12, static_cast<char>('a' + random() % 26));
-    }
-  }
-  return lists;
+  const size_t length = random() % 12;
+  return std::string(length, static_cast<char>('a' + random() % 26));
 }
 
 // One of the ways a peer's octets go wrong: a 4-octet field (count or length) rewritten,
@@ -120,7 +115,7 @@ TEST(HostileOctets, BothReadersSurviveAndAgreeOnEveryMutation)
   size_t refused = 0;
   for (int trial = 0; trial < 4000; ++trial) {
     const Cdr::Endianness order = trial % 2 == 0 ? kLittle : kBig;
-    Octets octets = fastcdr_octets(random_lists(random), order);
+    Octets octets = fastcdr_octets(random_lists(random, 4, short_name), order);
     const int mutations = 1 + static_cast<int>(random() % 3);
     for (int m = 0; m < mutations && !octets.empty(); ++m) {
       mutate(octets, random);

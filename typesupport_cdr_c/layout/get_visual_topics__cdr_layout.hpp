@@ -76,6 +76,18 @@ inline char classify(bool full_bounded, bool is_plain)
          ROSIDL_TYPESUPPORT_FASTRTPS_UNBOUNDED_TYPE;
 }
 
+// What a table's max_serialized_size callback does: the maximum from offset 0, with the
+// classification stored in `bounds_info`.
+template<size_t (* MaxSize)(bool &, bool &, size_t)>
+size_t classified_max_size(char & bounds_info)
+{
+  bool full_bounded = false;
+  bool is_plain = false;
+  const size_t size = MaxSize(full_bounded, is_plain, 0);
+  bounds_info = classify(full_bounded, is_plain);
+  return size;
+}
+
 // Read as an octet: Fast-CDR's boolean read refuses values other than 0 and 1.
 inline bool read_flag(Cdr & cdr)
 {
@@ -85,5 +97,16 @@ inline bool read_flag(Cdr & cdr)
 }
 
 }  // namespace velmora::srv::cdr_layout
+
+// The callbacks table of `Message`, whose callbacks are named _<Message>__<callback>.
+#define VELMORA_CDR_CALLBACKS_TABLE(Message) \
+  { \
+    "velmora::srv", \
+    #Message, \
+    _ ## Message ## __cdr_serialize, \
+    _ ## Message ## __cdr_deserialize, \
+    _ ## Message ## __get_serialized_size, \
+    _ ## Message ## __max_serialized_size, \
+  }
 
 #endif  // VELMORA__SRV__GET_VISUAL_TOPICS__CDR_LAYOUT_HPP_
