@@ -8,10 +8,10 @@
 
 #include "velmora/srv/detail/get_visual_topics__rosidl_typesupport_fastrtps_c.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <iterator>
 #include <limits>
 #include <string>
@@ -74,17 +74,9 @@ size_t list_end(const StringList & list, size_t offset)
 
 // ---- writing --------------------------------------------------------------------
 
-// The record's bool may hold any octet; loading it as a C++ bool would be undefined.
-bool stored_flag(const bool & flag)
-{
-  unsigned char octet = 0;
-  std::memcpy(&octet, &flag, sizeof octet);
-  return octet != 0;
-}
-
 bool write(const Request & request, Cdr & cdr)
 {
-  cdr << stored_flag(request.refresh);
+  cdr << layout::stored_flag(request.refresh);
   return true;
 }
 
@@ -95,7 +87,8 @@ bool writable(const rosidl_runtime_c__String & text)
     report("string capacity not greater than size\n");
     return false;
   }
-  if (text.data[text.size] != '\0') {
+  // A null array cannot hold the NUL that the capacity promises.
+  if (text.data == nullptr || text.data[text.size] != '\0') {
     report("string not null-terminated\n");
     return false;
   }
@@ -137,11 +130,23 @@ bool read(Cdr & cdr, Request & request)
   return true;
 }
 
-// Whether `octets` more octets lie in the stream; its position stays where it was.
+// Whether `octets` more octets lie in the stream; its position stays where it was. A trial
+// jump would grow a growable buffer instead of failing; reads check against the buffer's
+// end and never grow it, so the octets are read, in chunks, and given back.
 bool stream_holds(Cdr & cdr, size_t octets)
 {
   Cdr::state before(cdr);
-  const bool holds = cdr.jump(octets);
+  char chunk[4096];
+  bool holds = true;
+  try {
+    for (size_t left = octets; left > 0; ) {
+      const size_t step = std::min(left, sizeof chunk);
+      cdr.deserializeArray(chunk, step);
+      left -= step;
+    }
+  } catch (const eprosima::fastcdr::exception::NotEnoughMemoryException &) {
+    holds = false;
+  }
   cdr.setState(before);
   return holds;
 }

@@ -53,7 +53,7 @@ static void write_string_list(Cdr & cdr, const StringList & list)
 
 bool cdr_serialize(const GetVisualTopics_Request & ros_message, Cdr & cdr)
 {
-  cdr << ros_message.refresh;
+  cdr << layout::stored_flag(ros_message.refresh);
   return true;
 }
 

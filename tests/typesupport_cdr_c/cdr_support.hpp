@@ -10,7 +10,9 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <new>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -132,12 +134,21 @@ public:
   Response msg;
 };
 
-// A CDR stream over a fixed heap buffer (so overruns are caught), its message starting
-// `start` octets from the alignment origin.
+// Who owns a stream's buffer: the test (fixed size, so overruns are caught) or Fast-CDR,
+// which may grow it.
+enum class Growth {kFixed, kGrowable};
+
+inline void PrintTo(Growth growth, std::ostream * os)
+{
+  *os << (growth == Growth::kFixed ? "fixed buffer" : "growable buffer");
+}
+
+// A CDR stream over a heap buffer, its message starting `start` octets from the alignment
+// origin.
 class Stream
 {
 public:
-  // For writing: `capacity` octets of marker.
+  // For writing: `capacity` octets of marker, in a fixed buffer.
   Stream(size_t capacity, Cdr::Endianness order, size_t start = 0)
   : storage_(capacity, static_cast<char>(kMarker)),
     buffer_(storage_.data(), storage_.size()),
@@ -147,10 +158,13 @@ public:
     cdr_.jump(start);
   }
 
-  // For reading: `start` octets of marker, then `message`, and nothing after it.
-  Stream(const Octets & message, Cdr::Endianness order, size_t start = 0)
+  // For reading: `start` octets of marker, then `message`, and nothing after it; a
+  // growable buffer holds exactly these octets too.
+  Stream(
+    const Octets & message, Cdr::Endianness order, size_t start = 0,
+    Growth growth = Growth::kFixed)
   : storage_(with_prefix(message, start)),
-    buffer_(storage_.data(), storage_.size()),
+    buffer_(buffer_over(storage_, growth)),
     cdr_(buffer_, order, Cdr::DDS_CDR),
     start_(start)
   {
@@ -173,18 +187,24 @@ public:
 
   Octets written() const
   {
-    return Octets(storage_.begin() + start_, storage_.begin() + cdr_.getSerializedDataLength());
+    const char * octets = buffer_.getBuffer();
+    return Octets(octets + start_, octets + cdr_.getSerializedDataLength());
   }
 
   // Everything past the current position still holds the marker.
   bool untouched_after_position() const
   {
-    for (size_t i = cdr_.getSerializedDataLength(); i < storage_.size(); ++i) {
-      if (static_cast<uint8_t>(storage_[i]) != kMarker) {
+    for (size_t i = cdr_.getSerializedDataLength(); i < buffer_.getBufferSize(); ++i) {
+      if (static_cast<uint8_t>(buffer_.getBuffer()[i]) != kMarker) {
         return false;
       }
     }
     return true;
+  }
+
+  size_t buffer_size() const
+  {
+    return buffer_.getBufferSize();
   }
 
 private:
@@ -193,6 +213,21 @@ private:
     std::vector<char> bytes(start, static_cast<char>(kMarker));
     bytes.insert(bytes.end(), message.begin(), message.end());
     return bytes;
+  }
+
+  static eprosima::fastcdr::FastBuffer buffer_over(std::vector<char> & octets, Growth growth)
+  {
+    if (growth == Growth::kFixed) {
+      return eprosima::fastcdr::FastBuffer(octets.data(), octets.size());
+    }
+    eprosima::fastcdr::FastBuffer owned;
+    if (!octets.empty()) {
+      if (!owned.reserve(octets.size())) {
+        throw std::bad_alloc();
+      }
+      std::memcpy(owned.getBuffer(), octets.data(), octets.size());
+    }
+    return owned;
   }
 
   std::vector<char> storage_;

@@ -5,6 +5,7 @@
 
 #include <set>
 #include <string>
+#include <tuple>
 
 #include "cdr_support.hpp"
 #include "fastcdr/exceptions/NotEnoughMemoryException.h"
@@ -142,6 +143,21 @@ TEST_P(ResponseWrite, RefusesWhatCannotGoOnTheWire)
 INSTANTIATE_TEST_SUITE_P(Rows, ResponseWrite, ::testing::ValuesIn(kWriteFailures),
   row_name<WriteFailure>);
 
+// Only the fields can be checked: a null array with a capacity holds no NUL to find.
+TEST(ResponseWriteElement, NullArrayWithACapacityIsNotNullTerminated)
+{
+  ResponseRecord record(kWritable);
+  rosidl_runtime_c__String & element = record.list(0).data[0];
+  rosidl_runtime_c__String__fini(&element);
+  element.capacity = 3;
+  Stream out(128, kLittle);
+  StderrCapture capture;
+  EXPECT_FALSE(response_callbacks().cdr_serialize(&record.msg, out.cdr()));
+  EXPECT_EQ(capture.take(), "string not null-terminated\n");
+  EXPECT_TRUE(matches(out.written(), kDepthCountOnly));
+  element.capacity = 0;  // the finaliser checks that a null array has none
+}
+
 TEST(ResponseWriteStream, NoRoomRaisesFastCdrsException)
 {
   ResponseRecord record(kWritable);
@@ -182,6 +198,19 @@ const ReadFailure kReadFailures[] = {
       0x05, 0x00, 0x00, 0x00,  // depth_image_topics: count 5
       0x00, 0x00, 0x00, 0x00,  // 4 octets
     }, kRemainingText, kOld, 4},
+  {"count 1000 in a 16-octet message", {
+      0xe8, 0x03, 0x00, 0x00,  // depth_image_topics: count 1000
+      0x00, 0x00, 0x00, 0x00,  // rgb_image_topics: count 0
+      0x00, 0x00, 0x00, 0x00,  // camera_info_topics: count 0
+      0x00, 0x00, 0x00, 0x00,  // point_cloud_topics: count 0
+    }, kRemainingText, kOld, 4},
+  {"count equal to the octets left passes the check", {
+      0x04, 0x00, 0x00, 0x00,  // depth_image_topics: count 4
+      0x01, 0x00, 0x00, 0x00,  // 4 octets: element 0's length 1, then no character
+    }, nullptr, {{{"", "", "", ""}, kOld[1], kOld[2], kOld[3]}}, 4},
+  {"count 50000000 in a 4-octet message", {
+      0x80, 0xf0, 0xfa, 0x02,  // depth_image_topics: count 50000000, then nothing
+    }, kRemainingText, kOld, 4},
   {"count too large in camera_info_topics", {
       0x01, 0x00, 0x00, 0x00,  // depth_image_topics: count 1
       0x02, 0x00, 0x00, 0x00,  // element 0: length 2
@@ -210,13 +239,15 @@ void PrintTo(const ReadFailure & row, std::ostream * os)
   *os << row.description;
 }
 
-class ResponseReadFailure : public ::testing::TestWithParam<ReadFailure> {};
+// Every row on a buffer of the test's and on one that Fast-CDR may grow: reading never
+// grows it, and a count is checked against the octets it holds.
+class ResponseReadFailure : public ::testing::TestWithParam<std::tuple<ReadFailure, Growth>> {};
 
 TEST_P(ResponseReadFailure, LeavesTheRecordAsFarAsTheReadGot)
 {
-  const ReadFailure & row = GetParam();
+  const ReadFailure & row = std::get<0>(GetParam());
   ResponseRecord record(kOld);
-  Stream in(concrete(row.input), kLittle);
+  Stream in(concrete(row.input), kLittle, 0, std::get<1>(GetParam()));
   StderrCapture capture;
   if (row.text == nullptr) {
     EXPECT_THROW(response_callbacks().cdr_deserialize(in.cdr(), &record.msg), NotEnoughMemoryException);
@@ -227,10 +258,17 @@ TEST_P(ResponseReadFailure, LeavesTheRecordAsFarAsTheReadGot)
   }
   EXPECT_EQ(record.lists(), row.after);
   EXPECT_EQ(in.consumed(), row.consumed);
+  EXPECT_EQ(in.buffer_size(), row.input.size());
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, ResponseReadFailure, ::testing::ValuesIn(kReadFailures),
-  row_name<ReadFailure>);
+INSTANTIATE_TEST_SUITE_P(Rows, ResponseReadFailure,
+  ::testing::Combine(
+    ::testing::ValuesIn(kReadFailures), ::testing::Values(Growth::kFixed, Growth::kGrowable)),
+  [](const ::testing::TestParamInfo<std::tuple<ReadFailure, Growth>> & info) {
+    const char * buffer = std::get<1>(info.param) == Growth::kFixed ? "_fixed" : "_growable";
+    return row_name(::testing::TestParamInfo<ReadFailure>(std::get<0>(info.param), info.index)) +
+           buffer;
+  });
 
 TEST(ResponseReadFailureLong, StringCutShortAfterALongerOneRaisesWhereItsLengthStarts)
 {

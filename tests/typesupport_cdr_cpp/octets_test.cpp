@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <random>
 #include <string>
 #include <tuple>
@@ -150,6 +151,23 @@ TEST_P(CdrCppPlacementTest, RequestIsOneOctetWhereverItStarts)
     EXPECT_TRUE(ts::cdr_serialize(request, stream.cdr()));
     EXPECT_EQ(stream.octets(), Octets{static_cast<uint8_t>(refresh)});
     EXPECT_EQ(ts::get_serialized_size(request, offset()), 1u);
+  }
+}
+
+// Construction that skips initialisation over reused storage leaves any byte in `refresh`;
+// a strict peer (Fast-CDR's own boolean read) takes only 0 and 1.
+TEST_P(CdrCppPlacementTest, RequestWritesOneForEveryNonZeroStoredByte)
+{
+  for (uint8_t stored : {0, 1, 2, 128, 255}) {
+    GetVisualTopics_Request request(rosidl_runtime_cpp::MessageInitialization::SKIP);
+    std::memcpy(&request.refresh, &stored, 1);
+    WriteStream stream(order(), offset());
+    EXPECT_TRUE(ts::cdr_serialize(request, stream.cdr()));
+    EXPECT_EQ(stream.octets(), Octets{stored != 0}) << "stored " << +stored;
+    ReadStream strict(order(), offset(), stream.octets());
+    bool received = stored == 0;
+    EXPECT_NO_THROW(strict.cdr() >> received) << "stored " << +stored;
+    EXPECT_EQ(received, stored != 0);
   }
 }
 

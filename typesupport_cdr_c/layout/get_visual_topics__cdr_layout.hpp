@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "fastcdr/Cdr.h"
 #include "rosidl_typesupport_fastrtps_cpp/message_type_support.h"
@@ -86,6 +87,15 @@ size_t classified_max_size(char & bounds_info)
   const size_t size = MaxSize(full_bounded, is_plain, 0);
   bounds_info = classify(full_bounded, is_plain);
   return size;
+}
+
+// The stored octet of a message's bool, which may hold any value (construction that skips
+// initialisation, reused storage): loading it as a C++ bool would be undefined.
+inline bool stored_flag(const bool & flag)
+{
+  unsigned char octet = 0;
+  std::memcpy(&octet, &flag, sizeof octet);
+  return octet != 0;
 }
 
 // Read as an octet: Fast-CDR's boolean read refuses values other than 0 and 1.
