@@ -52,6 +52,23 @@ inline bool is_pristine_list(const StringSequence & list)
   return list.data == nullptr && list.size == 0 && list.capacity == 0;
 }
 
+// What every finaliser relies on: an array exactly when there is capacity, the size within
+// it, and each string up to the capacity either empty or NUL-terminated inside its own.
+inline bool is_valid_string(const rosidl_runtime_c__String & text)
+{
+  return text.data == nullptr ? text.size == 0 && text.capacity == 0 :
+         text.size < text.capacity && text.data[text.size] == '\0';
+}
+
+inline bool is_valid_list(const StringSequence & list)
+{
+  bool valid = (list.data == nullptr) == (list.capacity == 0) && list.size <= list.capacity;
+  for (size_t i = 0; valid && i < list.capacity; ++i) {
+    valid = is_valid_string(list.data[i]);
+  }
+  return valid;
+}
+
 // Replaces the list's contents with `names`.
 inline bool set_names(StringSequence & list, const std::vector<std::string> & names)
 {
@@ -68,6 +85,7 @@ struct RequestApi
   VELMORA_TEST_MESSAGE_FUNCTIONS(velmora__srv__GetVisualTopics_Request)
   static constexpr const char * name = "Request";
 
+  static bool is_valid(const Msg &) {return true;}
   static bool is_pristine(const Msg & msg) {return !msg.refresh;}
   // A request holds one bit: odd and even seeds give the two contents.
   static bool fill(Msg & msg, int seed)
@@ -82,6 +100,14 @@ struct ResponseApi
   VELMORA_TEST_MESSAGE_FUNCTIONS(velmora__srv__GetVisualTopics_Response)
   static constexpr const char * name = "Response";
 
+  static bool is_valid(const Msg & msg)
+  {
+    bool valid = true;
+    for (auto list : kResponseLists) {
+      valid = valid && is_valid_list(msg.*list);
+    }
+    return valid;
+  }
   static bool is_pristine(const Msg & msg)
   {
     bool pristine = true;
@@ -105,6 +131,17 @@ struct ResponseApi
     return ok;
   }
 };
+
+// A sequence that its finaliser accepts, every element up to the capacity valid.
+template<typename Api>
+bool is_valid_sequence(const typename Api::Seq & seq)
+{
+  bool valid = (seq.data == nullptr) == (seq.capacity == 0) && seq.size <= seq.capacity;
+  for (size_t i = 0; valid && i < seq.capacity; ++i) {
+    valid = Api::is_valid(seq.data[i]);
+  }
+  return valid;
+}
 
 using MessageApis = ::testing::Types<RequestApi, ResponseApi>;
 

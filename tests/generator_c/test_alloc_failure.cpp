@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "fail_alloc.h"
@@ -154,6 +155,74 @@ TEST(ResponseCopyAllocationFailure, LeavesCopiedListsThenOldOnes)
     });
   EXPECT_GT(runs, static_cast<long>(kResponseListCount));
 }
+
+// Fails each allocation of `copy` in turn. After every failed copy the output must be valid,
+// so that it can be finalised; `restore` then gives it back its old contents. Returns how
+// many copies failed.
+template<typename Output, typename Copy, typename Valid, typename Restore>
+long failed_copies_leaving_valid_output(Output & output, Copy copy, Valid valid, Restore restore)
+{
+  long failures = 0;
+  velmora_for_each_failing_alloc(
+    [&](long n) {
+      const bool ok = copy();
+      const bool failed = disarm();
+      EXPECT_NE(ok, failed) << "allocation " << n;
+      failures += failed ? 1 : 0;
+      if (!valid()) {
+        ADD_FAILURE() << "invalid output after failing allocation " << n;
+        std::memset(&output, 0, sizeof output);  // leaks, rather than abort in the finaliser
+      }
+      restore();
+    });
+  return failures;
+}
+
+// Parameter: the seed of the output's old names; 0 leaves its lists empty, so that every
+// list copy has to grow from nothing.
+class ResponseCopyOnto : public ::testing::TestWithParam<int> {};
+
+TEST_P(ResponseCopyOnto, EveryFailedCopyLeavesAFinalisableRecord)
+{
+  Record<ResponseApi> input(2);
+  Record<ResponseApi> output;
+  auto restore = [&] {
+      velmora__srv__GetVisualTopics_Response__fini(&output.msg);
+      ASSERT_TRUE(velmora__srv__GetVisualTopics_Response__init(&output.msg));
+      ASSERT_TRUE(GetParam() == 0 || ResponseApi::fill(output.msg, GetParam()));
+    };
+  restore();
+  const long failures = failed_copies_leaving_valid_output(
+    output.msg,
+    [&] {return velmora__srv__GetVisualTopics_Response__copy(&input.msg, &output.msg);},
+    [&] {return ResponseApi::is_valid(output.msg);},
+    restore);
+  EXPECT_GT(failures, static_cast<long>(kResponseListCount));
+}
+
+INSTANTIATE_TEST_SUITE_P(OldContents, ResponseCopyOnto, ::testing::Values(0, 1),
+  [](const ::testing::TestParamInfo<int> & info) {
+    return info.param == 0 ? std::string("EmptyLists") : std::string("Names");
+  });
+
+// Parameter: how many responses with names the output held; none makes every element new.
+class ResponseSequenceCopyOnto : public ::testing::TestWithParam<size_t> {};
+
+TEST_P(ResponseSequenceCopyOnto, EveryFailedCopyLeavesAFinalisableSequence)
+{
+  Sequence<ResponseApi> input(seeds(4, 2));
+  Sequence<ResponseApi> output;
+  auto restore = [&] {output.reset(seeds(GetParam(), 1));};
+  restore();
+  const long failures = failed_copies_leaving_valid_output(
+    output.seq,
+    [&] {return velmora__srv__GetVisualTopics_Response__Sequence__copy(&input.seq, &output.seq);},
+    [&] {return is_valid_sequence<ResponseApi>(output.seq);},
+    restore);
+  EXPECT_GT(failures, static_cast<long>(4 * kResponseListCount));
+}
+
+INSTANTIATE_TEST_SUITE_P(OldSize, ResponseSequenceCopyOnto, ::testing::Values(0u, 2u));
 
 }  // namespace
 }  // namespace velmora_test

@@ -74,6 +74,16 @@ TYPED_TEST(MessageRecord, CopyIsDeepAndOverwritesOldContents)
   }
 }
 
+// A copy onto itself must not free what it is about to read (valgrind and AddressSanitizer
+// see the use after free; the content check alone would not).
+TYPED_TEST(MessageRecord, CopyOntoItselfKeepsTheContent)
+{
+  using Api = TypeParam;
+  Record<Api> record(1);
+  EXPECT_TRUE(Api::copy(&record.msg, &record.msg));
+  EXPECT_TRUE(holds_seed<Api>(record.msg, 1));
+}
+
 TYPED_TEST(MessageRecord, CopyOfFreshRecordEmptiesFilledOne)
 {
   using Api = TypeParam;

@@ -162,5 +162,27 @@ TEST(ResponseInitFaults, GrowingSequenceCopyKeepsAValidOutput)
   EXPECT_GT(faults, growth_points);
 }
 
+// Growing a sequence that held nothing: a fault in a new element's init, or in the
+// strings of a list that held nothing, leaves a sequence that its finaliser accepts.
+TEST(ResponseInitFaults, CopyOntoAnEmptySequenceKeepsItFinalisable)
+{
+  Sequence<ResponseApi> input(seeds(4, 2));
+  const auto faults = for_each_injected_fault(
+    [&](InjectedFault & fault) {
+      Sequence<ResponseApi> output;
+      fault.arm();
+      const bool ok = velmora__srv__GetVisualTopics_Response__Sequence__copy(
+        &input.seq, &output.seq);
+      fault.disarm();
+      const bool valid = is_valid_sequence<ResponseApi>(output.seq);
+      EXPECT_TRUE(valid) << "fault " << fault.count();
+      if (!valid) {
+        output.seq = {};  // leaks, rather than abort in the finaliser
+      }
+      return ok;
+    });
+  EXPECT_GT(faults, static_cast<int_least64_t>(4 * kResponseListCount));
+}
+
 }  // namespace
 }  // namespace velmora_test

@@ -48,6 +48,18 @@ TYPED_TEST(MessageSequence, NullPointersAreRejectedOrIgnored)
   EXPECT_TRUE(Api::seq_are_equal(&valid.seq, &expected.seq));
 }
 
+// As for single records, the use after free of a copy onto itself shows under valgrind
+// and AddressSanitizer.
+TYPED_TEST(MessageSequence, CopyOntoItselfKeepsTheContent)
+{
+  using Api = TypeParam;
+  Sequence<Api> seq(seeds(3, 1));
+  Sequence<Api> expected(seeds(3, 1));
+  EXPECT_TRUE(Api::seq_copy(&seq.seq, &seq.seq));
+  EXPECT_TRUE(Api::seq_are_equal(&seq.seq, &expected.seq));
+  EXPECT_EQ(seq.seq.capacity, 3u);
+}
+
 TYPED_TEST(MessageSequence, CountZeroAllocatesNothing)
 {
   using Api = TypeParam;

@@ -31,6 +31,67 @@ static const StringSequence * response_list_const(const Response * msg, size_t i
   return (const StringSequence *)((const char *)msg + response_list_offsets[index]);
 }
 
+/*
+ * Growth and element-wise copy of a sequence of T, through T's own __init, __fini and
+ * __copy; growth moves elements bit for bit with `reallocate`. Also serves the response's
+ * string lists: Debian's rosidl_runtime_c__String__Sequence__copy can leave a list with an
+ * array and no capacity when growing it fails, which its finaliser refuses.
+ */
+#define VELMORA_SEQUENCE_GROWTH(T) \
+  /* Initialises elements [begin, end); on a failure finalises, in descending \
+   * order, those this call initialised. */ \
+  static bool init_range_ ## T(T * data, size_t begin, size_t end) \
+  { \
+    size_t i = begin; \
+    while (i < end && T ## __init(&data[i])) { \
+      ++i; \
+    } \
+    bool ok = i == end; \
+    while (!ok && i > begin) { \
+      T ## __fini(&data[--i]); \
+    } \
+    return ok; \
+  } \
+ \
+  /* Grows the array to exactly `capacity` initialised elements. On a failure it keeps \
+   * its size, capacity and old elements; one that had no capacity is left empty. */ \
+  static bool grow_ ## T(T ## __Sequence * array, size_t capacity) \
+  { \
+    rcutils_allocator_t allocator = rcutils_get_default_allocator(); \
+    T * data = allocator.reallocate(array->data, capacity * sizeof(T), allocator.state); \
+    bool ok = data != NULL; \
+    if (ok) { \
+      ok = init_range_ ## T(data, array->capacity, capacity); \
+      if (ok) { \
+        array->capacity = capacity; \
+      } else if (array->capacity == 0) { \
+        allocator.deallocate(data, allocator.state); \
+        data = NULL; \
+      } \
+      array->data = data; \
+    } \
+    return ok; \
+  } \
+ \
+  /* Copies onto an initialised output; onto itself it has nothing to do. */ \
+  static bool copy_elements_ ## T(const T ## __Sequence * input, T ## __Sequence * output) \
+  { \
+    if (input == output) { \
+      return true; \
+    } \
+    if (output->capacity < input->size && !grow_ ## T(output, input->size)) { \
+      return false; \
+    } \
+    output->size = input->size; \
+    bool ok = true; \
+    for (size_t i = 0; ok && i < input->size; ++i) { \
+      ok = T ## __copy(&input->data[i], &output->data[i]); \
+    } \
+    return ok; \
+  }
+
+VELMORA_SEQUENCE_GROWTH(rosidl_runtime_c__String)
+
 bool velmora__srv__GetVisualTopics_Request__init(Request * msg)
 {
   return msg != NULL;
@@ -105,7 +166,7 @@ bool velmora__srv__GetVisualTopics_Response__copy(const Response * input, Respon
   }
   bool ok = true;
   for (size_t i = 0; ok && i < RESPONSE_LIST_COUNT; ++i) {
-    ok = rosidl_runtime_c__String__Sequence__copy(
+    ok = copy_elements_rosidl_runtime_c__String(
       response_list_const(input, i), response_list(output, i));
   }
   return ok;
@@ -139,23 +200,10 @@ bool velmora__srv__GetVisualTopics_Response__copy(const Response * input, Respon
 /*
  * The six sequence functions, identical for both element types. They treat
  * elements only through the element's own __init, __fini, __are_equal and
- * __copy; growth moves elements bit for bit with `reallocate`.
+ * __copy.
  */
 #define VELMORA_SEQUENCE_FUNCTIONS(T) \
-  /* Initialises elements [begin, end); on a failure finalises, in descending \
-   * order, those this call initialised. */ \
-  static bool T ## __init_range(T * data, size_t begin, size_t end) \
-  { \
-    size_t i = begin; \
-    while (i < end && T ## __init(&data[i])) { \
-      ++i; \
-    } \
-    bool ok = i == end; \
-    while (!ok && i > begin) { \
-      T ## __fini(&data[--i]); \
-    } \
-    return ok; \
-  } \
+  VELMORA_SEQUENCE_GROWTH(T) \
  \
   bool T ## __Sequence__init(T ## __Sequence * array, size_t size) \
   { \
@@ -165,7 +213,7 @@ bool velmora__srv__GetVisualTopics_Response__copy(const Response * input, Respon
       rcutils_allocator_t allocator = rcutils_get_default_allocator(); \
       data = allocator.zero_allocate(size, sizeof(T), allocator.state); \
       ok = data != NULL; \
-      if (ok && !T ## __init_range(data, 0, size)) { \
+      if (ok && !init_range_ ## T(data, 0, size)) { \
         allocator.deallocate(data, allocator.state); \
         ok = false; \
       } \
@@ -236,24 +284,7 @@ bool velmora__srv__GetVisualTopics_Response__copy(const Response * input, Respon
     if (input == NULL || output == NULL) { \
       return false; \
     } \
-    if (output->capacity < input->size) { \
-      rcutils_allocator_t allocator = rcutils_get_default_allocator(); \
-      T * data = allocator.reallocate(output->data, input->size * sizeof(T), allocator.state); \
-      if (data == NULL) { \
-        return false; \
-      } \
-      output->data = data; \
-      if (!T ## __init_range(data, output->capacity, input->size)) { \
-        return false; \
-      } \
-      output->capacity = input->size; \
-    } \
-    output->size = input->size; \
-    bool ok = true; \
-    for (size_t i = 0; ok && i < input->size; ++i) { \
-      ok = T ## __copy(&input->data[i], &output->data[i]); \
-    } \
-    return ok; \
+    return copy_elements_ ## T(input, output); \
   }
 
 VELMORA_HEAP_FUNCTIONS(velmora__srv__GetVisualTopics_Request)
