@@ -2,6 +2,8 @@
 BUILD        ?= build
 PREFIX       ?= /usr/local
 CMAKE_ARGS   ?=
+# Debian's interpreter, which has ament's modules, whatever python3 comes first on PATH.
+PYTHON       ?= /usr/bin/python3
 JOBS         ?= $(shell nproc)
 
 .PHONY: all deps configure build test demo install bench sanitize tsan clean
@@ -12,7 +14,7 @@ deps:
 	scripts/install-deps
 
 configure: deps
-	cmake -S . -B $(BUILD) $(CMAKE_ARGS)
+	cmake -S . -B $(BUILD) -DPython3_EXECUTABLE=$(PYTHON) $(CMAKE_ARGS)
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
@@ -30,19 +32,19 @@ install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)
 
 bench: deps
-	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DVELMORA_BUILD_TESTS=OFF -DVELMORA_BUILD_BENCH=ON $(CMAKE_ARGS)
+	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DVELMORA_BUILD_TESTS=OFF -DVELMORA_BUILD_BENCH=ON -DPython3_EXECUTABLE=$(PYTHON) $(CMAKE_ARGS)
 	cmake --build build-bench -j $(JOBS)
 	cmake --build build-bench --target run-bench
 
 # AddressSanitizer + UndefinedBehaviorSanitizer over the whole suite.
 sanitize: deps
-	cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DVELMORA_SANITIZE=address $(CMAKE_ARGS)
+	cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DVELMORA_SANITIZE=address -DPython3_EXECUTABLE=$(PYTHON) $(CMAKE_ARGS)
 	cmake --build build-asan -j $(JOBS)
 	ctest --test-dir build-asan --output-on-failure -j $(JOBS)
 
 # ThreadSanitizer over the concurrency tests.
 tsan: deps
-	cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=Debug -DVELMORA_SANITIZE=thread $(CMAKE_ARGS)
+	cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=Debug -DVELMORA_SANITIZE=thread -DPython3_EXECUTABLE=$(PYTHON) $(CMAKE_ARGS)
 	cmake --build build-tsan -j $(JOBS)
 	ctest --test-dir build-tsan --output-on-failure -j $(JOBS) -L tsan
 

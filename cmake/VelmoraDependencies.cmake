@@ -1,7 +1,7 @@
-# Locates the ROS 2 pieces with plain find_path/find_library (Debian ships no ament),
-# so the same tree builds against Debian's packages or a ROS 2 Humble installation
-# (CMAKE_PREFIX_PATH=/opt/ros/humble). A ROS 2 package that is not found is replaced
-# by its stand-in under compat/<package>.
+# Finds the ROS 2 pieces through their CMake packages, so the same tree builds against
+# Debian's packages or a ROS 2 Humble installation (CMAKE_PREFIX_PATH=/opt/ros/humble).
+# A type support package that is not found is replaced by its stand-in under
+# compat/<package>.
 #
 # Each dependency becomes an INTERFACE target ros2::<package>.
 
@@ -13,35 +13,29 @@ function(_velmora_interface_target pkg)
   install(TARGETS ros2_${pkg} EXPORT velmoraTargets)
 endfunction()
 
-# velmora_dependency(<pkg> HEADER <pkg-relative header> [LIBRARY <name>] [DEPENDS <targets>] [COMPAT])
+# velmora_dependency(<pkg> [COMPAT])
+# A found package is recorded in the global property VELMORA_FOUND_PACKAGES (exported
+# to users of velmora), a stand-in in VELMORA_STAND_INS (installed with velmora).
 function(velmora_dependency pkg)
-  cmake_parse_arguments(ARG "COMPAT" "HEADER;LIBRARY" "DEPENDS" ${ARGN})
-  find_path(${pkg}_INCLUDE_DIR NAMES ${ARG_HEADER} PATH_SUFFIXES ${pkg})
-  set(found FALSE)
-  if(${pkg}_INCLUDE_DIR)
-    set(found TRUE)
-    if(ARG_LIBRARY)
-      find_library(${pkg}_LIBRARY NAMES ${ARG_LIBRARY})
-      if(NOT ${pkg}_LIBRARY)
-        set(found FALSE)
-      endif()
-    endif()
+  cmake_parse_arguments(ARG "COMPAT" "" "" ${ARGN})
+  if(ARG_COMPAT)
+    find_package(${pkg} QUIET)
+  else()
+    find_package(${pkg} REQUIRED)
   endif()
 
   _velmora_interface_target(${pkg})
-  if(found)
-    target_include_directories(ros2_${pkg} INTERFACE ${${pkg}_INCLUDE_DIR})
-    target_link_libraries(ros2_${pkg} INTERFACE ${${pkg}_LIBRARY} ${ARG_DEPENDS})
-    message(STATUS "velmora: ${pkg}: found (${${pkg}_INCLUDE_DIR} ${${pkg}_LIBRARY})")
-  elseif(ARG_COMPAT AND EXISTS ${VELMORA_COMPAT_DIR}/${pkg}/CMakeLists.txt)
+  if(${pkg}_FOUND)
+    ament_target_dependencies(ros2_${pkg} INTERFACE ${pkg})
+    set_property(GLOBAL APPEND PROPERTY VELMORA_FOUND_PACKAGES ${pkg})
+    message(STATUS "velmora: ${pkg}: found (${${pkg}_DIR})")
+  elseif(EXISTS ${VELMORA_COMPAT_DIR}/${pkg}/CMakeLists.txt)
     add_subdirectory(${VELMORA_COMPAT_DIR}/${pkg} ${PROJECT_BINARY_DIR}/compat/${pkg})
     target_link_libraries(ros2_${pkg} INTERFACE ${pkg})
     set_property(GLOBAL APPEND PROPERTY VELMORA_STAND_INS ${pkg})
     message(STATUS "velmora: ${pkg}: not found, using the stand-in in compat/${pkg}")
-  elseif(ARG_COMPAT)
-    message(STATUS "velmora: ${pkg}: not found and no stand-in yet")
   else()
-    message(FATAL_ERROR "velmora: ${pkg} not found; run scripts/install-deps")
+    message(FATAL_ERROR "velmora: ${pkg} not found and no stand-in in compat/")
   endif()
 endfunction()
 
@@ -58,34 +52,34 @@ function(velmora_compat_library pkg)
 endfunction()
 
 macro(velmora_resolve_dependencies)
-  find_package(fastcdr REQUIRED)
-  find_program(VALGRIND_EXECUTABLE valgrind)
   if(NOT Python3_EXECUTABLE AND EXISTS /usr/bin/python3)
-    # Another python3 may come first on PATH; two libpython copies in one process crash.
+    # Another python3 may come first on PATH: two libpython copies in one process crash,
+    # and ament's helpers need the interpreter that has its modules.
     set(Python3_EXECUTABLE /usr/bin/python3)
   endif()
   find_package(Python3 REQUIRED COMPONENTS Interpreter Development)
+  # As a ROS 2 workspace build lays Python packages out (colcon's PYTHONPATH hook agrees).
+  set(PYTHON_INSTALL_DIR
+    lib/python${Python3_VERSION_MAJOR}.${Python3_VERSION_MINOR}/site-packages)
+
+  find_package(ament_cmake REQUIRED)
+  # The test suites follow ROS 2's switch unless told otherwise.
+  option(VELMORA_BUILD_TESTS "Build the test suites" ${BUILD_TESTING})
+  find_package(fastcdr REQUIRED)
+  find_program(VALGRIND_EXECUTABLE valgrind)
   if(VELMORA_BUILD_TESTS)
     find_package(GTest REQUIRED)
     include(GoogleTest)
   endif()
 
-  velmora_dependency(rcutils HEADER rcutils/allocator.h LIBRARY rcutils)
-  velmora_dependency(rosidl_typesupport_interface HEADER rosidl_typesupport_interface/macros.h)
-  velmora_dependency(rosidl_runtime_c HEADER rosidl_runtime_c/string.h LIBRARY rosidl_runtime_c
-    DEPENDS ros2::rcutils ros2::rosidl_typesupport_interface)
-  velmora_dependency(rosidl_runtime_cpp HEADER rosidl_runtime_cpp/message_initialization.hpp
-    DEPENDS ros2::rosidl_runtime_c)
-  velmora_dependency(rosidl_typesupport_fastrtps_c HEADER rosidl_typesupport_fastrtps_c/identifier.h
-    LIBRARY rosidl_typesupport_fastrtps_c DEPENDS ros2::rosidl_runtime_c COMPAT)
-  velmora_dependency(rosidl_typesupport_fastrtps_cpp HEADER rosidl_typesupport_fastrtps_cpp/identifier.hpp
-    LIBRARY rosidl_typesupport_fastrtps_cpp DEPENDS ros2::rosidl_runtime_c fastcdr COMPAT)
-  velmora_dependency(rosidl_typesupport_introspection_c HEADER rosidl_typesupport_introspection_c/identifier.h
-    LIBRARY rosidl_typesupport_introspection_c DEPENDS ros2::rosidl_runtime_c COMPAT)
-  velmora_dependency(rosidl_typesupport_introspection_cpp HEADER rosidl_typesupport_introspection_cpp/identifier.hpp
-    LIBRARY rosidl_typesupport_introspection_cpp DEPENDS ros2::rosidl_runtime_cpp COMPAT)
-  velmora_dependency(rosidl_typesupport_c HEADER rosidl_typesupport_c/identifier.h
-    LIBRARY rosidl_typesupport_c DEPENDS ros2::rosidl_runtime_c COMPAT)
-  velmora_dependency(rosidl_typesupport_cpp HEADER rosidl_typesupport_cpp/identifier.hpp
-    LIBRARY rosidl_typesupport_cpp DEPENDS ros2::rosidl_runtime_cpp ros2::rosidl_typesupport_c COMPAT)
+  velmora_dependency(rcutils)
+  velmora_dependency(rosidl_typesupport_interface)
+  velmora_dependency(rosidl_runtime_c)
+  velmora_dependency(rosidl_runtime_cpp)
+  velmora_dependency(rosidl_typesupport_fastrtps_c COMPAT)
+  velmora_dependency(rosidl_typesupport_fastrtps_cpp COMPAT)
+  velmora_dependency(rosidl_typesupport_introspection_c COMPAT)
+  velmora_dependency(rosidl_typesupport_introspection_cpp COMPAT)
+  velmora_dependency(rosidl_typesupport_c COMPAT)
+  velmora_dependency(rosidl_typesupport_cpp COMPAT)
 endmacro()

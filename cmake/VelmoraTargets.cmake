@@ -9,6 +9,8 @@
 #   velmora_gtest(<name> SOURCES ... [LIBS ...] [LABELS ...] [NO_MEMCHECK] [INTERPOSES_MALLOC])
 #                                       a GoogleTest executable, its tests discovered by ctest,
 #                                       plus a valgrind memcheck run of the whole executable
+#   velmora_ament_package()             the ament exports and ament_package(), last in the
+#                                       top-level CMakeLists.txt
 
 set(VELMORA_TEST_ENV "LD_LIBRARY_PATH=${CMAKE_BINARY_DIR}/lib")
 
@@ -37,6 +39,7 @@ function(velmora_library target)
     LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
     ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
     RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  set_property(GLOBAL APPEND PROPERTY VELMORA_LIBRARIES ${target})
 endfunction()
 
 function(velmora_package_headers target)
@@ -93,17 +96,26 @@ function(velmora_gtest name)
   endif()
 endfunction()
 
-function(velmora_install_package_config)
-  include(CMakePackageConfigHelpers)
-  set(cmake_dir share/velmora/cmake)
-  install(EXPORT velmoraTargets NAMESPACE velmora:: DESTINATION ${cmake_dir})
-  configure_package_config_file(
-    ${PROJECT_SOURCE_DIR}/cmake/velmoraConfig.cmake.in
-    ${PROJECT_BINARY_DIR}/velmoraConfig.cmake
-    INSTALL_DESTINATION ${cmake_dir})
-  write_basic_package_version_file(${PROJECT_BINARY_DIR}/velmoraConfig-version.cmake
-    COMPATIBILITY SameMajorVersion)
-  install(FILES ${PROJECT_BINARY_DIR}/velmoraConfig.cmake
-                ${PROJECT_BINARY_DIR}/velmoraConfig-version.cmake
-          DESTINATION ${cmake_dir})
-endfunction()
+# Everything ament needs to make the installed tree a ROS 2 package: the Python package
+# with its PYTHONPATH hook, the CMake exports (velmora::<target>, velmora_TARGETS,
+# velmora_LIBRARIES, velmora_INCLUDE_DIRS) and the package's own files and index entry.
+# A macro: ament gathers the hooks and exports in the calling (top-level) scope.
+macro(velmora_ament_package)
+  ament_python_install_package(velmora
+    PACKAGE_DIR ${PROJECT_SOURCE_DIR}/platform/velmora_py/velmora
+    VERSION ${PROJECT_VERSION})
+
+  get_property(_velmora_found GLOBAL PROPERTY VELMORA_FOUND_PACKAGES)
+  get_property(_velmora_stand_ins GLOBAL PROPERTY VELMORA_STAND_INS)
+  get_property(_velmora_libraries GLOBAL PROPERTY VELMORA_LIBRARIES)
+  set(_velmora_include_dirs include/velmora include/quentaro)
+  foreach(_velmora_stand_in ${_velmora_stand_ins})
+    list(APPEND _velmora_include_dirs include/${_velmora_stand_in})
+  endforeach()
+  # Stand-ins are installed and exported with velmora; only found packages are looked up again.
+  ament_export_dependencies(fastcdr ${_velmora_found})
+  ament_export_targets(velmoraTargets HAS_LIBRARY_TARGET)
+  ament_export_include_directories(${_velmora_include_dirs})
+  ament_export_libraries(${_velmora_libraries})
+  ament_package()
+endmacro()
