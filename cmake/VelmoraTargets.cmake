@@ -9,6 +9,9 @@
 #   velmora_gtest(<name> SOURCES ... [LIBS ...] [LABELS ...] [NO_MEMCHECK] [INTERPOSES_MALLOC])
 #                                       a GoogleTest executable, its tests discovered by ctest,
 #                                       plus a valgrind memcheck run of the whole executable
+#   velmora_exports_test(<name> <library>)
+#                                       test <name>.exports: the library defines exactly the
+#                                       symbols of the calling directory's expected_exports.txt
 #   velmora_ament_package()             the ament exports and ament_package(), last in the
 #                                       top-level CMakeLists.txt
 
@@ -94,6 +97,18 @@ function(velmora_gtest name)
     set_tests_properties(${name}.memcheck PROPERTIES
       ENVIRONMENT "${VELMORA_TEST_ENV}" LABELS "memcheck;${ARG_LABELS}")
   endif()
+endfunction()
+
+function(velmora_exports_test name library)
+  if(VELMORA_SANITIZE STREQUAL "thread")
+    return()
+  endif()
+  add_test(NAME ${name}.exports
+    COMMAND ${CMAKE_COMMAND}
+      -DLIBRARY=$<TARGET_FILE:${library}>
+      -DEXPECTED=${CMAKE_CURRENT_SOURCE_DIR}/expected_exports.txt
+      -DNM=${CMAKE_NM} -DREADELF=${CMAKE_READELF}
+      -P ${PROJECT_SOURCE_DIR}/cmake/check_exports.cmake)
 endfunction()
 
 # Everything ament needs to make the installed tree a ROS 2 package: the Python package

@@ -1,0 +1,96 @@
+// libvelmora__rosidl_typesupport_cpp's handles, as loaded and through the real dispatch
+// to velmora's two C++ type support libraries. Each (handle, identifier) case owns one
+// data slot, so the cases stay independent in one process as well as one process each.
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "package_dispatcher.hpp"
+#include "rosidl_typesupport_cpp/identifier.hpp"
+#include "rosidl_typesupport_cpp/message_type_support.hpp"
+#include "rosidl_typesupport_cpp/message_type_support_dispatch.hpp"
+#include "rosidl_typesupport_cpp/service_type_support.hpp"
+#include "rosidl_typesupport_cpp/service_type_support_dispatch.hpp"
+#include "velmora/srv/get_visual_topics.hpp"
+
+extern "C" const rosidl_message_type_support_t *
+ROSIDL_TYPESUPPORT_INTERFACE__MESSAGE_SYMBOL_NAME(
+  rosidl_typesupport_cpp, velmora, srv, GetVisualTopics_Request)();
+extern "C" const rosidl_message_type_support_t *
+ROSIDL_TYPESUPPORT_INTERFACE__MESSAGE_SYMBOL_NAME(
+  rosidl_typesupport_cpp, velmora, srv, GetVisualTopics_Response)();
+
+namespace
+{
+
+using package_dispatcher::Dispatcher;
+using package_dispatcher::Entity;
+using package_dispatcher::EntityOf;
+using package_dispatcher::SlotCase;
+
+using Request = EntityOf<rosidl_message_type_support_t,
+    &rosidl_typesupport_cpp::get_message_type_support_handle<velmora::srv::GetVisualTopics_Request>,
+    &rosidl_typesupport_cpp__get_message_type_support_handle__velmora__srv__GetVisualTopics_Request,
+    &rosidl_typesupport_cpp::get_message_typesupport_handle_function>;
+using Response = EntityOf<rosidl_message_type_support_t,
+    &rosidl_typesupport_cpp::get_message_type_support_handle<velmora::srv::GetVisualTopics_Response>,
+    &rosidl_typesupport_cpp__get_message_type_support_handle__velmora__srv__GetVisualTopics_Response,
+    &rosidl_typesupport_cpp::get_message_typesupport_handle_function>;
+using Service = EntityOf<rosidl_service_type_support_t,
+    &rosidl_typesupport_cpp::get_service_type_support_handle<velmora::srv::GetVisualTopics>,
+    &rosidl_typesupport_cpp__get_service_type_support_handle__velmora__srv__GetVisualTopics,
+    &rosidl_typesupport_cpp::get_service_typesupport_handle_function>;
+
+const Dispatcher & dispatcher()
+{
+  static const Dispatcher instance = {
+    rosidl_typesupport_cpp::typesupport_identifier,
+    {"rosidl_typesupport_fastrtps_cpp", "rosidl_typesupport_introspection_cpp"},
+    {"rosidl_typesupport_c", "rosidl_typesupport_fastrtps_c",
+      "rosidl_typesupport_introspection_c", ""},
+    {
+      package_dispatcher::entity<Request>("GetVisualTopics_Request", {
+        "rosidl_typesupport_fastrtps_cpp__get_message_type_support_handle__velmora__srv__GetVisualTopics_Request",
+        "rosidl_typesupport_introspection_cpp__get_message_type_support_handle__velmora__srv__GetVisualTopics_Request"}),
+      package_dispatcher::entity<Response>("GetVisualTopics_Response", {
+        "rosidl_typesupport_fastrtps_cpp__get_message_type_support_handle__velmora__srv__GetVisualTopics_Response",
+        "rosidl_typesupport_introspection_cpp__get_message_type_support_handle__velmora__srv__GetVisualTopics_Response"}),
+      package_dispatcher::entity<Service>("GetVisualTopics", {
+        "rosidl_typesupport_fastrtps_cpp__get_service_type_support_handle__velmora__srv__GetVisualTopics",
+        "rosidl_typesupport_introspection_cpp__get_service_type_support_handle__velmora__srv__GetVisualTopics"}),
+    }};
+  return instance;
+}
+
+class CppDispatcherTest : public testing::TestWithParam<Entity> {};
+
+TEST_P(CppDispatcherTest, LoadedHandleCarriesTheDependencysIdentifierAndItsMap)
+{
+  package_dispatcher::expect_loaded_handle(dispatcher(), GetParam());
+}
+
+TEST_P(CppDispatcherTest, OwnIdentifierGivesTheHandleAndOthersGiveNull)
+{
+  package_dispatcher::expect_no_dispatch(dispatcher(), GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+  Velmora, CppDispatcherTest, testing::ValuesIn(dispatcher().entities),
+  [](const testing::TestParamInfo<Entity> & info) {return std::string(info.param.name);});
+
+class CppDispatchSlotTest : public testing::TestWithParam<SlotCase> {};
+
+TEST_P(CppDispatchSlotTest, FirstAskOpensTheConcreteLibraryAndGivesItsHandle)
+{
+  package_dispatcher::expect_dispatch(
+    dispatcher(), dispatcher().entities[GetParam().entity], GetParam().index);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+  Velmora, CppDispatchSlotTest, testing::ValuesIn(package_dispatcher::slot_cases()),
+  [](const testing::TestParamInfo<SlotCase> & info) {
+    return package_dispatcher::slot_case_name(dispatcher(), info.param);
+  });
+
+}  // namespace
