@@ -5,8 +5,9 @@ CMAKE_ARGS   ?=
 # Debian's interpreter, which has ament's modules, whatever python3 comes first on PATH.
 PYTHON       ?= /usr/bin/python3
 JOBS         ?= $(shell nproc)
+FUZZ_SECONDS ?= 60
 
-.PHONY: all deps configure build test demo install bench sanitize tsan clean
+.PHONY: all deps configure build test demo install bench sanitize tsan fuzz clean
 
 all: build
 
@@ -48,5 +49,13 @@ tsan: deps
 	cmake --build build-tsan -j $(JOBS)
 	ctest --test-dir build-tsan --output-on-failure -j $(JOBS) -L tsan
 
+# Every libFuzzer target for FUZZ_SECONDS, in a clang build of its own; new inputs stay in
+# build-fuzz/fuzz-corpus, inputs that break a property land in build-fuzz/fuzz-artifacts-*.
+fuzz: deps
+	cmake -S . -B build-fuzz -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+	  -DVELMORA_SANITIZE=address -DVELMORA_BUILD_FUZZ=ON -DVELMORA_BUILD_TESTS=OFF \
+	  -DVELMORA_FUZZ_SECONDS=$(FUZZ_SECONDS) $(CMAKE_ARGS)
+	cmake --build build-fuzz -j $(JOBS) --target run-fuzz
+
 clean:
-	rm -rf $(BUILD) build-bench build-asan build-tsan
+	rm -rf $(BUILD) build-bench build-asan build-tsan build-fuzz

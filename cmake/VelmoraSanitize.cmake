@@ -1,4 +1,4 @@
-# Whole-tree sanitizer builds; used by `make sanitize` and `make tsan`.
+# Whole-tree sanitizer builds; used by `make sanitize`, `make tsan` and `make fuzz`.
 if(VELMORA_SANITIZE STREQUAL "address")
   set(_velmora_san_flags -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
 elseif(VELMORA_SANITIZE STREQUAL "thread")
@@ -9,4 +9,20 @@ endif()
 if(_velmora_san_flags)
   add_compile_options(${_velmora_san_flags})
   add_link_options(${_velmora_san_flags})
+endif()
+
+# The fuzz build: clang, every object with libFuzzer's coverage hooks.
+if(VELMORA_BUILD_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang" OR NOT CMAKE_C_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "VELMORA_BUILD_FUZZ needs clang as the C and C++ compiler")
+  endif()
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
+# Shared objects name every library they need. Under clang the sanitizer and fuzzer
+# runtimes live in the executable alone, so there a shared object leaves them undefined.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang" AND (VELMORA_SANITIZE OR VELMORA_BUILD_FUZZ))
+  set(VELMORA_NO_UNDEFINED)
+else()
+  set(VELMORA_NO_UNDEFINED -Wl,--no-undefined)
 endif()

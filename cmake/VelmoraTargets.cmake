@@ -34,7 +34,7 @@ function(velmora_library target)
   # Every NEEDED entry must be a library the code really uses; standard-library templates
   # instantiated here are default-visibility by their own headers and stay out of the interface.
   set(std_map ${PROJECT_SOURCE_DIR}/cmake/hide_std_instantiations.map)
-  target_link_options(${target} PRIVATE -Wl,--as-needed -Wl,--no-undefined
+  target_link_options(${target} PRIVATE -Wl,--as-needed ${VELMORA_NO_UNDEFINED}
     -Wl,--version-script=${std_map})
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${std_map})
   velmora_warnings(${target})
