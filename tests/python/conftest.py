@@ -163,6 +163,19 @@ def lookalike_response(**fields):
     return lookalike('GetVisualTopics_Response', **values)
 
 
+class LyingLength:
+    """Reports one length and yields another number of items."""
+
+    def __init__(self, length, items):
+        self.length, self.items = length, items
+
+    def __len__(self):
+        return self.length
+
+    def __iter__(self):
+        return iter(self.items)
+
+
 SANITIZED = bool(os.environ.get('VELMORA_SANITIZE'))
 
 

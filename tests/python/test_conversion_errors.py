@@ -8,8 +8,8 @@ import pytest
 from velmora.srv import GetVisualTopics_Request, GetVisualTopics_Response
 
 from conftest import (
-    MESSAGE_MODULE, REQUEST, RESPONSE, RESPONSE_FIELDS, SUPPORT, assert_no_growth,
-    lookalike, lookalike_response)
+    MESSAGE_MODULE, REQUEST, RESPONSE, RESPONSE_FIELDS, SUPPORT, LyingLength,
+    assert_no_growth, lookalike, lookalike_response)
 
 # Shared by the bad objects below, so that a leaked reference shows in its count.
 TOPIC = '/camera/' + 'x' * 2000
@@ -29,19 +29,6 @@ def raising(error):
     def get(self):
         raise error
     return property(get)
-
-
-class LyingLength:
-    """Reports one length and yields another number of items."""
-
-    def __init__(self, length, items):
-        self.length, self.items = length, items
-
-    def __len__(self):
-        return self.length
-
-    def __iter__(self):
-        return iter(self.items)
 
 
 class BrokenLength(LyingLength):

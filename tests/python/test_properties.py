@@ -12,8 +12,8 @@ import sys
 from hypothesis import HealthCheck, given, settings, strategies as st
 
 from conftest import (
-    REQUEST, RESPONSE, RESPONSE_FIELDS, assert_no_growth, lookalike, lookalike_response,
-    store_bytes)
+    REQUEST, RESPONSE, RESPONSE_FIELDS, LyingLength, assert_no_growth, lookalike,
+    lookalike_response, store_bytes)
 
 # No deadline: how long an example takes is never a test result.
 settings.register_profile(
@@ -29,19 +29,6 @@ HELD = {'depth_image_topics': ['/held/depth'], 'rgb_image_topics': [],
         'camera_info_topics': ['/held/a', '/held/b'], 'point_cloud_topics': ['']}
 
 any_text = st.text(st.characters(blacklist_categories=()), max_size=12)
-
-
-class LyingLength:
-    """Reports one length and yields another number of items."""
-
-    def __init__(self, length, items):
-        self.length, self.items = length, items
-
-    def __len__(self):
-        return self.length
-
-    def __iter__(self):
-        return iter(self.items)
 
 
 class Refused(Exception):
