@@ -161,10 +161,28 @@ public:
           model[index] = text;
         }
         break;
+      case 6:
+        copies_hold();
+        break;
       default:
         check_all();
         break;
     }
+  }
+
+  // The record functions agree with the model: a copy into a record that held other
+  // strings is equal, and a copy onto itself keeps the content.
+  void copies_hold()
+  {
+    auto & record = *reinterpret_cast<velmora__srv__GetVisualTopics_Response *>(memory_.data());
+    velmora__srv__GetVisualTopics_Response * other = velmora__srv__GetVisualTopics_Response__create();
+    require(other != nullptr, "a response is created");
+    require(rosidl_runtime_c__String__Sequence__init(&other->rgb_image_topics, 2), "strings made");
+    require(velmora__srv__GetVisualTopics_Response__copy(&record, other), "copy succeeds");
+    require(velmora__srv__GetVisualTopics_Response__are_equal(&record, other), "the copy is equal");
+    velmora__srv__GetVisualTopics_Response__destroy(other);
+    require(velmora__srv__GetVisualTopics_Response__copy(&record, &record), "a copy onto itself");
+    check_all();
   }
 
   void check_all()
