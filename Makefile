@@ -54,7 +54,8 @@ tsan: deps
 fuzz: deps
 	cmake -S . -B build-fuzz -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
 	  -DVELMORA_SANITIZE=address -DVELMORA_BUILD_FUZZ=ON -DVELMORA_BUILD_TESTS=OFF \
-	  -DVELMORA_FUZZ_SECONDS=$(FUZZ_SECONDS) $(CMAKE_ARGS)
+	  -DVELMORA_BUILD_EXAMPLES=OFF -DVELMORA_FUZZ_SECONDS=$(FUZZ_SECONDS) \
+	  -DPython3_EXECUTABLE=$(PYTHON) $(CMAKE_ARGS)
 	cmake --build build-fuzz -j $(JOBS) --target run-fuzz
 
 clean:
