@@ -27,8 +27,8 @@ using Record = std::unique_ptr<void, void (*)(void *)>;
 // What the client asks for, and so what it expects back.
 constexpr bool refresh = true;
 
-// What a message class holds after __import_type_support__(), as the Python client
-// library reads it.
+// What a message class's metaclass holds after __import_type_support__(), where the
+// Python client library reads it.
 struct MessageSupport
 {
   void * (*create)();
@@ -40,16 +40,17 @@ struct MessageSupport
 
 MessageSupport import_type_support(PyObject * message_class)
 {
+  PyObject * metaclass = reinterpret_cast<PyObject *>(Py_TYPE(message_class));
   velmora_road::checked(
-    PyObject_CallMethod(message_class, "__import_type_support__", nullptr),
+    PyObject_CallMethod(metaclass, "__import_type_support__", nullptr),
     "__import_type_support__()");
   using velmora_road::capsule_pointer;
   return MessageSupport{
-    capsule_pointer<void * (*)()>(message_class, "_CREATE_ROS_MESSAGE"),
-    capsule_pointer<void (*)(void *)>(message_class, "_DESTROY_ROS_MESSAGE"),
-    capsule_pointer<bool (*)(PyObject *, void *)>(message_class, "_CONVERT_FROM_PY"),
-    capsule_pointer<PyObject * (*)(void *)>(message_class, "_CONVERT_TO_PY"),
-    capsule_pointer<const rosidl_message_type_support_t *>(message_class, "_TYPE_SUPPORT")};
+    capsule_pointer<void * (*)()>(metaclass, "_CREATE_ROS_MESSAGE"),
+    capsule_pointer<void (*)(void *)>(metaclass, "_DESTROY_ROS_MESSAGE"),
+    capsule_pointer<bool (*)(PyObject *, void *)>(metaclass, "_CONVERT_FROM_PY"),
+    capsule_pointer<PyObject * (*)(void *)>(metaclass, "_CONVERT_TO_PY"),
+    capsule_pointer<const rosidl_message_type_support_t *>(metaclass, "_TYPE_SUPPORT")};
 }
 
 Record create_record(const MessageSupport & support, const char * what)

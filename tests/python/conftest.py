@@ -95,20 +95,22 @@ SUPPORT = _support_library()
 
 
 class MessageSupport:
-    """One message's capsules, called as the Python client library calls them."""
+    """One message's capsules, taken from its metaclass and called as the Python client
+    library calls them."""
 
     def __init__(self, cls, record_type):
-        cls.__import_type_support__()
+        metaclass = cls.__class__
+        metaclass.__import_type_support__()
         self.cls = cls
         self.record_type = record_type
         self._create = ctypes.CFUNCTYPE(ctypes.c_void_p)(
-            capsule_pointer(cls._CREATE_ROS_MESSAGE))
+            capsule_pointer(metaclass._CREATE_ROS_MESSAGE))
         self._destroy = ctypes.CFUNCTYPE(None, ctypes.c_void_p)(
-            capsule_pointer(cls._DESTROY_ROS_MESSAGE))
-        self._from_py = capsule_pointer(cls._CONVERT_FROM_PY)
-        self._to_py = capsule_pointer(cls._CONVERT_TO_PY)
+            capsule_pointer(metaclass._DESTROY_ROS_MESSAGE))
+        self._from_py = capsule_pointer(metaclass._CONVERT_FROM_PY)
+        self._to_py = capsule_pointer(metaclass._CONVERT_TO_PY)
         self.type_support = ctypes.cast(
-            capsule_pointer(cls._TYPE_SUPPORT), ctypes.POINTER(MessageTypeSupport))
+            capsule_pointer(metaclass._TYPE_SUPPORT), ctypes.POINTER(MessageTypeSupport))
 
     @contextlib.contextmanager
     def record(self):
@@ -137,7 +139,7 @@ class MessageSupport:
 
 REQUEST = MessageSupport(GetVisualTopics_Request, RequestRecord)
 RESPONSE = MessageSupport(GetVisualTopics_Response, ResponseRecord)
-GetVisualTopics.__import_type_support__()
+GetVisualTopics.__class__.__import_type_support__()
 
 
 def store_bytes(member, texts):

@@ -5,6 +5,9 @@ import pytest
 import velmora.srv
 from velmora.srv import GetVisualTopics, GetVisualTopics_Request, GetVisualTopics_Response
 from velmora.srv._get_visual_topics import GetVisualTopics_Request as ModuleRequest
+from velmora.srv._get_visual_topics import (
+    Metaclass_GetVisualTopics, Metaclass_GetVisualTopics_Request,
+    Metaclass_GetVisualTopics_Response)
 
 from conftest import RESPONSE_FIELDS
 
@@ -102,17 +105,79 @@ def test_field_types():
     assert GetVisualTopics_Request.get_fields_and_field_types() == {'refresh': 'boolean'}
     assert GetVisualTopics_Response.get_fields_and_field_types() == {
         field: 'sequence<string>' for field in RESPONSE_FIELDS}
+    # A copy: what a caller does with it leaves the class alone.
+    GetVisualTopics_Request.get_fields_and_field_types()['refresh'] = 'int32'
+    assert GetVisualTopics_Request._fields_and_field_types == {'refresh': 'boolean'}
 
 
-def test_import_type_support_sets_what_the_client_library_reads():
+def describe(slot_type):
+    """A slot type by class name and fields, whichever module defines the classes."""
+    kind = type(slot_type).__name__
+    if kind == 'BasicType':
+        return (kind, slot_type.typename)
+    if kind == 'UnboundedSequence':
+        return (kind, describe(slot_type.value_type))
+    return (kind,)
+
+
+@pytest.mark.parametrize('cls, slot_types', [
+    (GetVisualTopics_Request, [('BasicType', 'boolean')]),
+    (GetVisualTopics_Response, [('UnboundedSequence', ('UnboundedString',))] * 4),
+])
+def test_slots_and_slot_types_follow_the_fields(cls, slot_types):
+    fields = list(cls._fields_and_field_types)
+    assert list(cls.__slots__) == ['_' + field for field in fields]
+    assert [describe(slot_type) for slot_type in cls.SLOT_TYPES] == slot_types
+    # What generic tools do: walk the slots beside their types, read each field.
+    message = cls()
+    walked = {slot[1:]: getattr(message, slot[1:]) for slot, _ in zip(cls.__slots__, cls.SLOT_TYPES)}
+    assert walked == {field: getattr(message, field) for field in fields}
+
+
+CAPSULE_ATTRIBUTES = (
+    '_CREATE_ROS_MESSAGE', '_CONVERT_FROM_PY', '_CONVERT_TO_PY', '_DESTROY_ROS_MESSAGE',
+    '_TYPE_SUPPORT')
+
+
+@pytest.fixture
+def unimported(monkeypatch):
+    """The metaclasses as a fresh import leaves them: no type support yet."""
+    for metaclass in (Metaclass_GetVisualTopics_Request, Metaclass_GetVisualTopics_Response):
+        for attribute in CAPSULE_ATTRIBUTES:
+            monkeypatch.setattr(metaclass, attribute, None)
+    monkeypatch.setattr(Metaclass_GetVisualTopics, '_TYPE_SUPPORT', None)
+
+
+def test_each_class_has_its_own_metaclass():
+    assert type(GetVisualTopics_Request) is Metaclass_GetVisualTopics_Request
+    assert type(GetVisualTopics_Response) is Metaclass_GetVisualTopics_Response
+    assert type(GetVisualTopics) is Metaclass_GetVisualTopics
+    # Instances do not carry the capsules; only the class's metaclass does.
+    assert not hasattr(GetVisualTopics_Request(), '_TYPE_SUPPORT')
+    assert '_TYPE_SUPPORT' not in vars(GetVisualTopics_Request)
+
+
+def test_service_import_fills_what_the_client_library_reads(unimported):
     import velmora.velmora_s__rosidl_typesupport_fastrtps_c as support
 
-    GetVisualTopics.__import_type_support__()
-    assert GetVisualTopics._TYPE_SUPPORT is support.type_support_srv__srv__get_visual_topics
-    for cls, stem in ((GetVisualTopics_Request, 'request'), (GetVisualTopics_Response, 'response')):
+    srv_type = GetVisualTopics
+    # The client library's own steps: look, import while None, take the capsules.
+    assert srv_type.__class__._TYPE_SUPPORT is None
+    srv_type.__class__.__import_type_support__()
+    assert srv_type.__class__._TYPE_SUPPORT is support.type_support_srv__srv__get_visual_topics
+    for msg_type, stem in ((srv_type.Request, 'request'), (srv_type.Response, 'response')):
         name = f'msg__srv__get_visual_topics__{stem}'
-        assert cls._CREATE_ROS_MESSAGE is getattr(support, f'create_ros_message_{name}')
-        assert cls._DESTROY_ROS_MESSAGE is getattr(support, f'destroy_ros_message_{name}')
-        assert cls._CONVERT_FROM_PY is getattr(support, f'convert_from_py_{name}')
-        assert cls._CONVERT_TO_PY is getattr(support, f'convert_to_py_{name}')
-        assert cls._TYPE_SUPPORT is getattr(support, f'type_support_{name}')
+        for attribute, capsule in (
+                ('_CREATE_ROS_MESSAGE', f'create_ros_message_{name}'),
+                ('_CONVERT_FROM_PY', f'convert_from_py_{name}'),
+                ('_CONVERT_TO_PY', f'convert_to_py_{name}'),
+                ('_DESTROY_ROS_MESSAGE', f'destroy_ros_message_{name}'),
+                ('_TYPE_SUPPORT', f'type_support_{name}')):
+            assert getattr(msg_type.__class__, attribute) is getattr(support, capsule), attribute
+
+
+def test_message_import_fills_only_its_own_metaclass(unimported):
+    GetVisualTopics_Response.__class__.__import_type_support__()
+    assert GetVisualTopics_Response.__class__._TYPE_SUPPORT is not None
+    assert GetVisualTopics_Request.__class__._TYPE_SUPPORT is None
+    assert GetVisualTopics.__class__._TYPE_SUPPORT is None

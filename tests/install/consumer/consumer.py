@@ -4,8 +4,8 @@ import ctypes
 from velmora.srv import GetVisualTopics
 
 request = GetVisualTopics.Request(refresh=True)
-GetVisualTopics.Request.__import_type_support__()
-GetVisualTopics.__import_type_support__()
+# As the Python client library does: the type support lives on the metaclasses.
+GetVisualTopics.__class__.__import_type_support__()
 
 get_pointer = ctypes.pythonapi.PyCapsule_GetPointer
 get_pointer.restype = ctypes.c_void_p
@@ -22,7 +22,7 @@ Handle._fields_ = [
     ("func", ctypes.CFUNCTYPE(ctypes.POINTER(Handle), ctypes.POINTER(Handle), ctypes.c_char_p)),
 ]
 
-handle = ctypes.cast(get_pointer(GetVisualTopics.Request._TYPE_SUPPORT, None), ctypes.POINTER(Handle))
+handle = ctypes.cast(get_pointer(GetVisualTopics.Request.__class__._TYPE_SUPPORT, None), ctypes.POINTER(Handle))
 cdr = handle.contents.func(handle, b"rosidl_typesupport_fastrtps_c")
 assert cdr and cdr.contents.typesupport_identifier == b"rosidl_typesupport_fastrtps_c", "no CDR handle"
 print("consumer_py: ok", request)

@@ -1,0 +1,29 @@
+"""Look-alikes of the rosidl_parser types that message classes list in SLOT_TYPES.
+
+Used only where ROS 2's rosidl_parser is absent: same class names, same fields, so code
+that reads SLOT_TYPES by name and field works with either.
+"""
+
+
+class BasicType:
+    """A primitive type such as 'boolean'."""
+
+    __slots__ = ('typename',)
+
+    def __init__(self, typename):
+        self.typename = typename
+
+
+class UnboundedString:
+    """A string without an upper bound."""
+
+    __slots__ = ()
+
+
+class UnboundedSequence:
+    """A sequence without an upper bound of `value_type`."""
+
+    __slots__ = ('value_type',)
+
+    def __init__(self, value_type):
+        self.value_type = value_type
