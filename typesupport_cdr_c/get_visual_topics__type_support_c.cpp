@@ -65,11 +65,14 @@ static_assert(std::size(kListFields) == layout::kResponseLists, "the layout coun
 
 // ---- sizes ----------------------------------------------------------------------
 
+size_t stored_characters(const rosidl_runtime_c__String & text)
+{
+  return text.size;
+}
+
 size_t list_end(const StringList & list, size_t offset)
 {
-  return layout::string_list_end(
-    offset, list.data, list.data + list.size,
-    [](const rosidl_runtime_c__String & text) {return text.size;});
+  return layout::string_list_end(offset, list.data, list.data + list.size, stored_characters);
 }
 
 // ---- writing --------------------------------------------------------------------
@@ -103,11 +106,27 @@ bool write_list(const StringList & list, Cdr & cdr)
     return false;
   }
   cdr << static_cast<uint32_t>(list.size);
-  for (size_t i = 0; i < list.size; ++i) {
-    if (!writable(list.data[i])) {
+  const rosidl_runtime_c__String * const first = list.data;
+  const rosidl_runtime_c__String * const last = list.data + list.size;
+  switch (layout::write_strings_in_place(
+      cdr, first, last, stored_characters,
+      [](const rosidl_runtime_c__String & text) {
+        return writable(text) ? static_cast<const char *>(text.data) : nullptr;
+      }))
+  {
+    case layout::InPlace::kWritten:
+      return true;
+    case layout::InPlace::kRefused:
+      return false;
+    case layout::InPlace::kNoRoom:
+      break;
+  }
+  // Element by element, so that the stream raises where it runs out of room.
+  for (const rosidl_runtime_c__String * text = first; text != last; ++text) {
+    if (!writable(*text)) {
       return false;
     }
-    cdr << static_cast<const char *>(list.data[i].data);
+    cdr << static_cast<const char *>(text->data);
   }
   return true;
 }

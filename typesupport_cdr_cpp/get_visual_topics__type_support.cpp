@@ -41,14 +41,30 @@ static constexpr StringList GetVisualTopics_Response::* response_lists[] = {
 
 static_assert(std::size(response_lists) == layout::kResponseLists, "the layout counts four lists");
 
+static size_t stored_characters(const std::string & text)
+{
+  return text.size();
+}
+
 // Fast-CDR's operator would narrow the count and leave a stream that no reader can follow.
+// The elements go straight into the buffer; where a fixed buffer lacks the room, Fast-CDR's
+// own operator writes the list again from its count, so that its exception, the stream state
+// it restores and the octets before it are its own.
 static void write_string_list(Cdr & cdr, const StringList & list)
 {
   if (list.size() > std::numeric_limits<uint32_t>::max()) {
     throw eprosima::fastcdr::exception::BadParamException(
             "sequence has more than 4294967295 elements");
   }
-  cdr << list;
+  Cdr::state before_count(cdr);
+  cdr << static_cast<uint32_t>(list.size());
+  const layout::InPlace written = layout::write_strings_in_place(
+    cdr, list.begin(), list.end(), stored_characters,
+    [](const std::string & text) {return text.c_str();});
+  if (written != layout::InPlace::kWritten) {
+    cdr.setState(before_count);
+    cdr << list;
+  }
 }
 
 bool cdr_serialize(const GetVisualTopics_Request & ros_message, Cdr & cdr)
@@ -98,8 +114,7 @@ size_t get_serialized_size(const GetVisualTopics_Response & ros_message, size_t 
   size_t offset = current_alignment;
   for (auto list : response_lists) {
     const StringList & strings = ros_message.*list;
-    offset = layout::string_list_end(
-      offset, strings.begin(), strings.end(), [](const std::string & text) {return text.size();});
+    offset = layout::string_list_end(offset, strings.begin(), strings.end(), stored_characters);
   }
   return offset - current_alignment;
 }

@@ -10,13 +10,12 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <new>
-#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "cdr_buffers.hpp"
 #include "fastcdr/Cdr.h"
 #include "fastcdr/FastBuffer.h"
 #include "rosidl_runtime_c/string_functions.h"
@@ -134,24 +133,16 @@ public:
   Response msg;
 };
 
-// Who owns a stream's buffer: the test (fixed size, so overruns are caught) or Fast-CDR,
-// which may grow it.
-enum class Growth {kFixed, kGrowable};
-
-inline void PrintTo(Growth growth, std::ostream * os)
-{
-  *os << (growth == Growth::kFixed ? "fixed buffer" : "growable buffer");
-}
-
 // A CDR stream over a heap buffer, its message starting `start` octets from the alignment
 // origin.
 class Stream
 {
 public:
-  // For writing: `capacity` octets of marker, in a fixed buffer.
-  Stream(size_t capacity, Cdr::Endianness order, size_t start = 0)
+  // For writing: `capacity` octets of marker; a growable buffer starts with them.
+  Stream(
+    size_t capacity, Cdr::Endianness order, size_t start = 0, Growth growth = Growth::kFixed)
   : storage_(capacity, static_cast<char>(kMarker)),
-    buffer_(storage_.data(), storage_.size()),
+    buffer_(buffer_over(storage_, growth)),
     cdr_(buffer_, order, Cdr::DDS_CDR),
     start_(start)
   {
@@ -207,27 +198,19 @@ public:
     return buffer_.getBufferSize();
   }
 
+  // The whole buffer, past the position too.
+  Octets contents() const
+  {
+    const char * octets = buffer_.getBuffer();
+    return Octets(octets, octets + buffer_.getBufferSize());
+  }
+
 private:
   static std::vector<char> with_prefix(const Octets & message, size_t start)
   {
     std::vector<char> bytes(start, static_cast<char>(kMarker));
     bytes.insert(bytes.end(), message.begin(), message.end());
     return bytes;
-  }
-
-  static eprosima::fastcdr::FastBuffer buffer_over(std::vector<char> & octets, Growth growth)
-  {
-    if (growth == Growth::kFixed) {
-      return eprosima::fastcdr::FastBuffer(octets.data(), octets.size());
-    }
-    eprosima::fastcdr::FastBuffer owned;
-    if (!octets.empty()) {
-      if (!owned.reserve(octets.size())) {
-        throw std::bad_alloc();
-      }
-      std::memcpy(owned.getBuffer(), octets.data(), octets.size());
-    }
-    return owned;
   }
 
   std::vector<char> storage_;

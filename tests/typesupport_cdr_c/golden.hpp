@@ -36,6 +36,17 @@ inline Golden padded(size_t pads, const Golden & rest)
   return golden;
 }
 
+// Octets written over the marker, with the octets still holding it taken as padding: the
+// texts compared this way hold no marker octet.
+inline Golden marker_as_padding(const Octets & written)
+{
+  Golden golden;
+  for (uint8_t octet : written) {
+    golden.push_back(octet == kMarker ? kPad : octet);
+  }
+  return golden;
+}
+
 inline ::testing::AssertionResult matches(const Octets & actual, const Golden & golden)
 {
   if (actual.size() != golden.size()) {

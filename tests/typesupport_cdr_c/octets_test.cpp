@@ -143,6 +143,118 @@ TEST_P(ResponseGolden, ReadsTheGoldenOctetsOverOtherContent)
 INSTANTIATE_TEST_SUITE_P(Cases, ResponseGolden, ::testing::ValuesIn(kGoldenCases),
   row_name<GoldenCase>);
 
+// ---- the room a write finds ---------------------------------------------------
+
+// Every stream write of a response, element by element: what the writer must leave in a
+// stream whatever room it finds, the exception of a full fixed buffer included.
+void write_element_by_element(const Lists & lists, Cdr & cdr)
+{
+  for (const List & list : lists) {
+    cdr << static_cast<uint32_t>(list.size());
+    for (const std::string & text : list) {
+      cdr << text.c_str();
+    }
+  }
+}
+
+List numbered_topics(size_t count)
+{
+  List topics;
+  for (size_t i = 0; i < count; ++i) {
+    topics.push_back("/robot/sensor_" + std::to_string(i) + std::string(i % 9, 'x'));
+  }
+  return topics;
+}
+
+const Lists kSeveral = {{{"a", "bc"}, {"xyz", ""}, {"camera/info"}, {"points/0", "p1"}}};
+const Lists kLastListEmpty = {{{"a", "bc"}, {"xyz"}, {}, {}}};
+const Lists kEmbeddedNul = {{{std::string("ab\0cd", 5)}, {}, {"c"}, {std::string("x\0", 2)}}};
+const Lists kMany = {{numbered_topics(40), {"rgb"}, numbered_topics(7), numbered_topics(60)}};
+
+struct RoomCase
+{
+  const char * description;
+  Lists lists;
+  Cdr::Endianness order;
+  size_t start;
+  Growth growth;
+  size_t short_by;  // octets of a fixed buffer less than the message needs
+};
+
+const RoomCase kRoomCases[] = {
+  {"exactly full", kSeveral, kLittle, 0, Growth::kFixed, 0},
+  {"exactly full big-endian at offset 3", kSeveral, kBig, 3, Growth::kFixed, 0},
+  {"exactly full with more stored characters than the wire takes", kEmbeddedNul, kLittle, 1,
+    Growth::kFixed, 0},
+  {"exactly full over many strings", kMany, kBig, 2, Growth::kFixed, 0},
+  {"one octet short of the last NUL", kSeveral, kLittle, 2, Growth::kFixed, 1},
+  {"one octet short of the last count", kLastListEmpty, kBig, 0, Growth::kFixed, 1},
+  {"one octet short over many strings", kMany, kLittle, 1, Growth::kFixed, 1},
+  {"short inside an earlier list", kSeveral, kBig, 1, Growth::kFixed, 19},
+  {"growable buffer that must grow", kMany, kLittle, 1, Growth::kGrowable, 0},
+  {"growable buffer, big-endian, embedded NULs", kEmbeddedNul, kBig, 3, Growth::kGrowable, 0},
+};
+
+void PrintTo(const RoomCase & row, std::ostream * os)
+{
+  *os << row.description;
+}
+
+class ResponseWriteRoom : public ::testing::TestWithParam<RoomCase> {};
+
+// Runs `write` on a stream of the row's room; whether the stream ran out of it.
+template<typename Write>
+bool ran_out(Stream & stream, Write write)
+{
+  try {
+    write(stream.cdr());
+  } catch (const eprosima::fastcdr::exception::NotEnoughMemoryException &) {
+    return true;
+  }
+  return false;
+}
+
+TEST_P(ResponseWriteRoom, LeavesWhatElementByElementWritesLeave)
+{
+  const RoomCase & row = GetParam();
+  const size_t octets = fastcdr_octets(row.lists, row.order, row.start).size();
+  const size_t capacity = row.growth == Growth::kGrowable ? row.start + 8 :
+    row.start + octets - row.short_by;
+  ResponseRecord record(row.lists);
+  Stream ours(capacity, row.order, row.start, row.growth);
+  Stream reference(capacity, row.order, row.start, row.growth);
+
+  const bool ours_ran_out = ran_out(ours, [&](Cdr & cdr) {
+        EXPECT_TRUE(response_callbacks().cdr_serialize(&record.msg, cdr));
+      });
+  const bool reference_ran_out = ran_out(reference, [&](Cdr & cdr) {
+        write_element_by_element(row.lists, cdr);
+      });
+
+  EXPECT_EQ(ours_ran_out, row.short_by > 0);
+  EXPECT_EQ(ours_ran_out, reference_ran_out);
+  EXPECT_EQ(ours.consumed(), reference.consumed());
+  if (row.growth == Growth::kFixed) {
+    EXPECT_EQ(ours.contents(), reference.contents());
+    return;
+  }
+  // A grown buffer's padding holds whatever the allocator gave; a count after the message
+  // shows that the stream aligns where its own writes would have left it.
+  EXPECT_GT(ours.buffer_size(), capacity);
+  EXPECT_TRUE(matches(ours.written(), marker_as_padding(
+      fastcdr_octets(row.lists, row.order, row.start))));
+  ours.cdr() << uint32_t{0x01020304};
+  reference.cdr() << uint32_t{0x01020304};
+  EXPECT_EQ(ours.consumed(), reference.consumed());
+  const Octets tail = ours.written();
+  const Octets reference_tail = reference.written();
+  EXPECT_EQ(Octets(tail.end() - 4, tail.end()),
+    Octets(reference_tail.end() - 4, reference_tail.end()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, ResponseWriteRoom, ::testing::ValuesIn(kRoomCases),
+  row_name<RoomCase>);
+
 // Any stored octet goes out as 0 or 1; any received octet but 0 reads as true.
 class RequestOctet : public ::testing::TestWithParam<std::tuple<uint8_t, size_t>> {};
 

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "cdr_buffers.hpp"
 #include "fastcdr/Cdr.h"
 #include "fastcdr/FastBuffer.h"
 #include "velmora/srv/get_visual_topics.hpp"
@@ -33,7 +34,7 @@ constexpr StringList GetVisualTopics_Response::* kLists[] = {
 };
 
 // A CDR stream over storage of its own whose alignment origin is the storage's first octet;
-// the message starts `offset` octets after it. The storage never grows.
+// the message starts `offset` octets after it. A fixed buffer never grows.
 class OffsetStream
 {
 public:
@@ -42,10 +43,20 @@ public:
   // Octets from the message start to the current position.
   size_t position() const {return cdr_.getSerializedDataLength() - offset_;}
 
+  size_t buffer_size() const {return buffer_.getBufferSize();}
+
+  // The whole buffer, past the position too.
+  Octets contents() const
+  {
+    return Octets(buffer_.getBuffer(), buffer_.getBuffer() + buffer_.getBufferSize());
+  }
+
 protected:
-  OffsetStream(Cdr::Endianness order, size_t offset, std::vector<char> storage)
+  OffsetStream(
+    Cdr::Endianness order, size_t offset, std::vector<char> storage,
+    Growth growth = Growth::kFixed)
   : storage_(std::move(storage)),
-    buffer_(storage_.data(), storage_.size()),
+    buffer_(buffer_over(storage_, growth)),
     cdr_(buffer_, order),
     offset_(offset)
   {
@@ -62,8 +73,11 @@ protected:
 class WriteStream : public OffsetStream
 {
 public:
-  WriteStream(Cdr::Endianness order, size_t offset, size_t capacity = 1 << 16)
-  : OffsetStream(order, offset, std::vector<char>(offset + capacity, static_cast<char>(kFill)))
+  WriteStream(
+    Cdr::Endianness order, size_t offset, size_t capacity = 1 << 16,
+    Growth growth = Growth::kFixed)
+  : OffsetStream(
+      order, offset, std::vector<char>(offset + capacity, static_cast<char>(kFill)), growth)
   {}
 
   size_t written() const {return position();}
@@ -71,14 +85,13 @@ public:
   Octets octets() const
   {
     return Octets(
-      storage_.begin() + static_cast<std::ptrdiff_t>(offset_),
-      storage_.begin() + static_cast<std::ptrdiff_t>(cdr_.getSerializedDataLength()));
+      buffer_.getBuffer() + offset_, buffer_.getBuffer() + cdr_.getSerializedDataLength());
   }
 
   bool fill_intact_after_position() const
   {
-    for (size_t i = cdr_.getSerializedDataLength(); i < storage_.size(); ++i) {
-      if (static_cast<uint8_t>(storage_[i]) != kFill) {
+    for (size_t i = cdr_.getSerializedDataLength(); i < buffer_.getBufferSize(); ++i) {
+      if (static_cast<uint8_t>(buffer_.getBuffer()[i]) != kFill) {
         return false;
       }
     }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cdr_streams.hpp"
+#include "fastcdr/exceptions/NotEnoughMemoryException.h"
 #include "velmora/srv/detail/get_visual_topics__rosidl_typesupport_fastrtps_cpp.hpp"
 
 namespace
@@ -125,6 +126,115 @@ INSTANTIATE_TEST_SUITE_P(
         0x00, 0x00, 0x00, 0x00,  // point_cloud_topics: count 0
       }, 28}),  // the exact size counts all 5 stored characters
   [](const ::testing::TestParamInfo<GoldenCase> & info) {return std::string(info.param.name);});
+
+// ---- the room a write finds ---------------------------------------------------
+
+StringList numbered_topics(size_t count)
+{
+  StringList topics;
+  for (size_t i = 0; i < count; ++i) {
+    topics.push_back("/robot/sensor_" + std::to_string(i) + std::string(i % 9, 'x'));
+  }
+  return topics;
+}
+
+// Fast-CDR's own operator on each list: what the writer must leave in a stream whatever room
+// it finds, the exception of a full fixed buffer and the state it restores included.
+void write_with_fastcdr(const GetVisualTopics_Response & response, Cdr & cdr)
+{
+  for (auto list : kLists) {
+    cdr << response.*list;
+  }
+}
+
+const GetVisualTopics_Response kSeveral = make_response({"a", "bc"}, {"xyz", ""}, {"camera/info"},
+  {"points/0", "p1"});
+const GetVisualTopics_Response kLastListEmpty = make_response({"a", "bc"}, {"xyz"});
+const GetVisualTopics_Response kEmbeddedNul = make_response({std::string("ab\0cd", 5)}, {}, {"c"},
+  {std::string("x\0", 2)});
+const GetVisualTopics_Response kMany = make_response(numbered_topics(40), {"rgb"},
+  numbered_topics(7), numbered_topics(60));
+
+struct RoomCase
+{
+  const char * name;
+  GetVisualTopics_Response response;
+  Cdr::Endianness order;
+  size_t offset;
+  Growth growth;
+  size_t short_by;  // octets of a fixed buffer less than the message needs
+};
+
+void PrintTo(const RoomCase & row, std::ostream * out) {*out << row.name;}
+
+class CdrCppWriteRoomTest : public ::testing::TestWithParam<RoomCase> {};
+
+// Runs `write`; whether the stream ran out of room.
+template<typename Write>
+bool ran_out(WriteStream & stream, Write write)
+{
+  try {
+    write(stream.cdr());
+  } catch (const eprosima::fastcdr::exception::NotEnoughMemoryException &) {
+    return true;
+  }
+  return false;
+}
+
+TEST_P(CdrCppWriteRoomTest, LeavesWhatFastCdrsOperatorLeaves)
+{
+  const RoomCase & row = GetParam();
+  const Octets full = write(row.response, row.order, row.offset);
+  const size_t capacity = row.growth == Growth::kGrowable ? 8 : full.size() - row.short_by;
+  WriteStream ours(row.order, row.offset, capacity, row.growth);
+  WriteStream reference(row.order, row.offset, capacity, row.growth);
+
+  const bool ours_ran_out = ran_out(ours, [&](Cdr & cdr) {
+        EXPECT_TRUE(ts::cdr_serialize(row.response, cdr));
+      });
+  const bool reference_ran_out = ran_out(reference, [&](Cdr & cdr) {
+        write_with_fastcdr(row.response, cdr);
+      });
+
+  EXPECT_EQ(ours_ran_out, row.short_by > 0);
+  EXPECT_EQ(ours_ran_out, reference_ran_out);
+  EXPECT_EQ(ours.position(), reference.position());
+  if (row.growth == Growth::kFixed) {
+    EXPECT_EQ(ours.contents(), reference.contents());
+    return;
+  }
+  // A grown buffer's padding holds whatever the allocator gave: compare the rest, then
+  // a count after the message shows that the stream aligns where its own writes would.
+  EXPECT_GT(ours.buffer_size(), row.offset + capacity);
+  const Octets grown = ours.octets();
+  ASSERT_EQ(grown.size(), full.size());
+  for (size_t i = 0; i < full.size(); ++i) {
+    if (full[i] != kFill) {
+      EXPECT_EQ(grown[i], full[i]) << "octet " << i;
+    }
+  }
+  ours.cdr() << uint32_t{0x01020304};
+  reference.cdr() << uint32_t{0x01020304};
+  EXPECT_EQ(ours.position(), reference.position());
+  const Octets tail = ours.octets();
+  const Octets reference_tail = reference.octets();
+  EXPECT_EQ(Octets(tail.end() - 4, tail.end()),
+    Octets(reference_tail.end() - 4, reference_tail.end()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+  Rows, CdrCppWriteRoomTest, ::testing::Values(
+    RoomCase{"exactly_full", kSeveral, kLittle, 0, Growth::kFixed, 0},
+    RoomCase{"exactly_full_big_at_3", kSeveral, kBig, 3, Growth::kFixed, 0},
+    RoomCase{"exactly_full_stored_above_wire", kEmbeddedNul, kLittle, 1, Growth::kFixed, 0},
+    RoomCase{"exactly_full_many", kMany, kBig, 2, Growth::kFixed, 0},
+    RoomCase{"one_short_of_last_nul", kSeveral, kLittle, 2, Growth::kFixed, 1},
+    RoomCase{"one_short_of_last_count", kLastListEmpty, kBig, 0, Growth::kFixed, 1},
+    RoomCase{"one_short_many", kMany, kLittle, 1, Growth::kFixed, 1},
+    RoomCase{"short_inside_earlier_list", kSeveral, kBig, 1, Growth::kFixed, 19},
+    RoomCase{"growable_must_grow", kMany, kLittle, 1, Growth::kGrowable, 0},
+    RoomCase{"growable_big_embedded_nul", kEmbeddedNul, kBig, 3, Growth::kGrowable, 0}),
+  [](const ::testing::TestParamInfo<RoomCase> & info) {return std::string(info.param.name);});
 
 // Byte order x start offset 0-3.
 using Placement = std::tuple<Cdr::Endianness, size_t>;

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 
 #include "fastcdr/Cdr.h"
 #include "rosidl_typesupport_fastrtps_cpp/message_type_support.h"
@@ -25,16 +26,106 @@ inline size_t count_end(size_t offset)
   return offset + Cdr::alignment(offset, kCountOctets) + kCountOctets;
 }
 
-// Where a list of the strings [first, last) written at `offset` ends; `characters(element)`
-// is an element's stored character count, the terminating NUL not included.
+// Octets from one string's length field, at a 4-aligned offset, to the next one: the length,
+// the characters, the NUL and the padding after them. Independent of where the string lies,
+// so a list's size is a sum rather than a chain of alignment steps.
+inline size_t string_stride(size_t characters)
+{
+  const size_t end = kCountOctets + characters + 1;
+  return end + Cdr::alignment(end, kCountOctets);
+}
+
+// Octets that the strings [first, last) take from a 4-aligned offset, which is where a list's
+// count leaves its first element; `characters(element)` is an element's stored character
+// count, the terminating NUL not included. Nothing follows the last NUL.
+template<typename Iterator, typename Characters>
+size_t strings_octets(Iterator first, Iterator last, Characters characters)
+{
+  if (first == last) {
+    return 0;
+  }
+  size_t octets = 0;
+  size_t last_characters = 0;
+  for (; first != last; ++first) {
+    last_characters = characters(*first);
+    octets += string_stride(last_characters);
+  }
+  const size_t last_end = kCountOctets + last_characters + 1;
+  return octets - Cdr::alignment(last_end, kCountOctets);
+}
+
+// Where a list of the strings [first, last) written at `offset` ends.
 template<typename Iterator, typename Characters>
 size_t string_list_end(size_t offset, Iterator first, Iterator last, Characters characters)
 {
-  offset = count_end(offset);
-  for (; first != last; ++first) {
-    offset = count_end(offset) + characters(*first) + 1;
+  return count_end(offset) + strings_octets(first, last, characters);
+}
+
+// How a list's elements went into the stream, after its count.
+enum class InPlace
+{
+  kWritten,   // all of them; the stream stands after the last NUL
+  kNoRoom,    // none: a fixed buffer lacks the room; the stream stands after the count
+  kRefused,   // text(element) refused one; the stream stands after the elements before it
+};
+
+// Puts the stream `octets` past the count, as its own string writes would have left it:
+// the last octet goes through the stream so that it knows a one-octet item came last and
+// aligns the next count (after raw writes it would still believe the count came last).
+inline void advance_past_strings(Cdr & cdr, size_t octets)
+{
+  if (octets > 0) {
+    cdr.jump(octets - 1);
+    cdr << '\0';
   }
-  return offset;
+}
+
+// Writes the strings [first, last) of a list whose count the stream has just written, in
+// one pass straight into the stream's buffer, with the octets the stream's own string writes
+// give. `characters(element)` is the stored character count, an upper bound of what goes on
+// the wire; `text(element)` is its NUL-terminated text, or null to refuse it. Room for the
+// bound is made once (a growable buffer grows once); a fixed buffer without it is left
+// untouched for the caller's element-by-element path. Padding octets stay as they were.
+template<typename Iterator, typename Characters, typename Text>
+InPlace write_strings_in_place(
+  Cdr & cdr, Iterator first, Iterator last, Characters characters, Text text)
+{
+  const size_t bound = strings_octets(first, last, characters);
+  if (bound == 0) {
+    return InPlace::kWritten;
+  }
+  // Past 32-bit lengths the stream's own writes would narrow them: leave those to it.
+  if (bound > std::numeric_limits<uint32_t>::max()) {
+    return InPlace::kNoRoom;
+  }
+  Cdr::state after_count(cdr);
+  const bool room = cdr.jump(bound);
+  cdr.setState(after_count);
+  if (!room) {
+    return InPlace::kNoRoom;
+  }
+  // The count ended 4-aligned: element offsets from here align as they do from the origin.
+  char * const base = cdr.getCurrentPosition();
+  const bool swap = cdr.endianness() != Cdr::DEFAULT_ENDIAN;
+  size_t at = 0;
+  for (; first != last; ++first) {
+    const char * const chars = text(*first);
+    if (chars == nullptr) {
+      advance_past_strings(cdr, at);
+      return InPlace::kRefused;
+    }
+    at += Cdr::alignment(at, kCountOctets);
+    const size_t with_nul = std::strlen(chars) + 1;
+    uint32_t length = static_cast<uint32_t>(with_nul);
+    if (swap) {
+      length = __builtin_bswap32(length);
+    }
+    std::memcpy(base + at, &length, sizeof length);
+    std::memcpy(base + at + sizeof length, chars, with_nul);
+    at += sizeof length + with_nul;
+  }
+  advance_past_strings(cdr, at);
+  return InPlace::kWritten;
 }
 
 // The request is one boolean octet wherever it starts.

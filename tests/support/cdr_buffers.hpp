@@ -1,0 +1,43 @@
+#ifndef VELMORA_TESTS_SUPPORT_CDR_BUFFERS_HPP_
+#define VELMORA_TESTS_SUPPORT_CDR_BUFFERS_HPP_
+
+// The two kinds of buffer a Fast-CDR stream can stand on, for the suites of both serializers.
+
+#include <cstring>
+#include <new>
+#include <ostream>
+#include <vector>
+
+#include "fastcdr/FastBuffer.h"
+
+namespace cdr_test
+{
+
+// Who owns a stream's buffer: the test (fixed size, so overruns are caught) or Fast-CDR,
+// which may grow it.
+enum class Growth {kFixed, kGrowable};
+
+inline void PrintTo(Growth growth, std::ostream * os)
+{
+  *os << (growth == Growth::kFixed ? "fixed buffer" : "growable buffer");
+}
+
+// A buffer over `storage`, or a growable one that starts as a copy of it.
+inline eprosima::fastcdr::FastBuffer buffer_over(std::vector<char> & storage, Growth growth)
+{
+  if (growth == Growth::kFixed) {
+    return eprosima::fastcdr::FastBuffer(storage.data(), storage.size());
+  }
+  eprosima::fastcdr::FastBuffer owned;
+  if (!storage.empty()) {
+    if (!owned.reserve(storage.size())) {
+      throw std::bad_alloc();
+    }
+    std::memcpy(owned.getBuffer(), storage.data(), storage.size());
+  }
+  return owned;
+}
+
+}  // namespace cdr_test
+
+#endif  // VELMORA_TESTS_SUPPORT_CDR_BUFFERS_HPP_
