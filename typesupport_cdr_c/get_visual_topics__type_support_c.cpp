@@ -8,7 +8,6 @@
 
 #include "velmora/srv/detail/get_visual_topics__rosidl_typesupport_fastrtps_c.h"
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -149,27 +148,6 @@ bool read(Cdr & cdr, Request & request)
   return true;
 }
 
-// Whether `octets` more octets lie in the stream; its position stays where it was. A trial
-// jump would grow a growable buffer instead of failing; reads check against the buffer's
-// end and never grow it, so the octets are read, in chunks, and given back.
-bool stream_holds(Cdr & cdr, size_t octets)
-{
-  Cdr::state before(cdr);
-  char chunk[4096];
-  bool holds = true;
-  try {
-    for (size_t left = octets; left > 0; ) {
-      const size_t step = std::min(left, sizeof chunk);
-      cdr.deserializeArray(chunk, step);
-      left -= step;
-    }
-  } catch (const eprosima::fastcdr::exception::NotEnoughMemoryException &) {
-    holds = false;
-  }
-  cdr.setState(before);
-  return holds;
-}
-
 // Room for one received string at a time: topic names fit in `local`; a longer string
 // grows `spill`, which then serves the rest of the message.
 struct Scratch
@@ -212,7 +190,7 @@ bool read_list(Cdr & cdr, Response & response, const ListField & field, Scratch 
   uint32_t count = 0;
   cdr >> count;
   // Every element takes at least one octet: a larger count cannot be honest.
-  if (!stream_holds(cdr, count)) {
+  if (!layout::stream_holds(cdr, count)) {
     report("sequence size exceeds remaining buffer\n");
     return false;
   }

@@ -8,6 +8,7 @@
 
 #include "fastcdr/Cdr.h"
 #include "fastcdr/exceptions/BadParamException.h"
+#include "fastcdr/exceptions/NotEnoughMemoryException.h"
 #include "rosidl_runtime_c/message_type_support_struct.h"
 #include "rosidl_runtime_c/service_type_support_struct.h"
 #include "rosidl_typesupport_fastrtps_cpp/identifier.hpp"
@@ -101,10 +102,70 @@ bool cdr_serialize(const GetVisualTopics_Response & ros_message, Cdr & cdr)
   return true;
 }
 
+// Fast-CDR's string read builds a new std::string and moves it in, which frees the old
+// storage; this one reads the characters straight into `text` where its storage holds them.
+// The length check, the exception, the stream state and the text kept on a short buffer are
+// those of Fast-CDR's read: nothing is written before the stream has checked the length.
+static void read_string(Cdr & cdr, std::string & text)
+{
+  Cdr::state before_length(cdr);
+  uint32_t length = 0;
+  cdr >> length;
+  if (length == 0) {
+    text.clear();
+    return;
+  }
+  if (length > text.capacity()) {
+    // Growing allocates; Fast-CDR's read checks the length before it does.
+    cdr.setState(before_length);
+    cdr >> text;
+    return;
+  }
+  const size_t kept = text.size();
+  if (length > kept) {
+    text.resize(length);  // within the capacity: no allocation, the old text stays
+  }
+  try {
+    cdr.deserializeArray(text.data(), length);
+  } catch (const eprosima::fastcdr::exception::Exception &) {
+    text.resize(kept);
+    cdr.setState(before_length);
+    throw;
+  }
+  // As Fast-CDR's read: a last octet that is not a NUL is kept as a character.
+  text.resize(text[length - 1] == '\0' ? length - 1 : length);
+}
+
+// Fast-CDR's read operator for std::vector<std::string>, with the strings read in place.
+static void read_string_list(Cdr & cdr, StringList & list)
+{
+  Cdr::state before_count(cdr);
+  uint32_t count = 0;
+  cdr >> count;
+  if (count == 0) {
+    list.clear();
+    return;
+  }
+  if (!layout::stream_holds(cdr, count)) {
+    cdr.setState(before_count);
+    throw eprosima::fastcdr::exception::NotEnoughMemoryException(
+            eprosima::fastcdr::exception::NotEnoughMemoryException::NOT_ENOUGH_MEMORY_MESSAGE_DEFAULT);
+  }
+  try {
+    list.resize(count);
+    for (std::string & text : list) {
+      read_string(cdr, text);
+    }
+  } catch (const eprosima::fastcdr::exception::Exception &) {
+    cdr.setState(before_count);
+    throw;
+  }
+}
+
 bool cdr_deserialize(Cdr & cdr, GetVisualTopics_Response & ros_message)
 {
   for (auto list : response_lists) {
-    cdr >> ros_message.*list;
+    read_string_list(cdr, ros_message.*list);
   }
   return true;
 }

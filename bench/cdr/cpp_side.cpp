@@ -10,10 +10,12 @@
 namespace
 {
 
+using velmora::srv::GetVisualTopics_Request;
 using velmora::srv::GetVisualTopics_Response;
 using velmora_bench::FixedStream;
 using velmora_bench::PayloadShape;
 using velmora_bench::TopicLists;
+using velmora_bench::measure;
 namespace ts = velmora::srv::typesupport_fastrtps_cpp;
 
 GetVisualTopics_Response response_of(const TopicLists & lists)
@@ -26,54 +28,77 @@ GetVisualTopics_Response response_of(const TopicLists & lists)
   return response;
 }
 
-// Time per string element, comparable with the C side's counter of the same name.
-void per_element(benchmark::State & state, const TopicLists & lists)
-{
-  state.counters["per_element"] = benchmark::Counter(
-    static_cast<double>(velmora_bench::element_count(lists)),
-    benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-}
-
 void cpp_serialize(benchmark::State & state, PayloadShape shape)
 {
   const TopicLists lists = velmora_bench::make_topic_lists(shape);
   const GetVisualTopics_Response response = response_of(lists);
   FixedStream stream(velmora_bench::stream_capacity(lists));
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(ts::cdr_serialize(response, stream.rewound()));
-    benchmark::ClobberMemory();
-  }
-  per_element(state, lists);
+  measure(state, lists, [&] {
+      benchmark::DoNotOptimize(ts::cdr_serialize(response, stream.rewound()));
+    });
+}
+
+// Into a new response each time, destroyed after it, as fastcdr_deserialize_fresh does.
+void cpp_deserialize_fresh(benchmark::State & state, PayloadShape shape)
+{
+  const TopicLists lists = velmora_bench::make_topic_lists(shape);
+  FixedStream stream(velmora_bench::fastcdr_octets(lists));
+  measure(state, lists, [&] {
+      GetVisualTopics_Response response;
+      benchmark::DoNotOptimize(ts::cdr_deserialize(stream.rewound(), response));
+      benchmark::DoNotOptimize(response);
+    });
 }
 
 // Into one response reused across iterations, as fastcdr_deserialize_reused does.
-void cpp_deserialize(benchmark::State & state, PayloadShape shape)
+void cpp_deserialize_reused(benchmark::State & state, PayloadShape shape)
 {
   const TopicLists lists = velmora_bench::make_topic_lists(shape);
   FixedStream stream(velmora_bench::fastcdr_octets(lists));
   GetVisualTopics_Response response;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(ts::cdr_deserialize(stream.rewound(), response));
-    benchmark::ClobberMemory();
-  }
-  per_element(state, lists);
+  measure(state, lists, [&] {
+      benchmark::DoNotOptimize(ts::cdr_deserialize(stream.rewound(), response));
+    });
 }
 
 void cpp_exact_size(benchmark::State & state, PayloadShape shape)
 {
   const TopicLists lists = velmora_bench::make_topic_lists(shape);
   const GetVisualTopics_Response response = response_of(lists);
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(ts::get_serialized_size(response, 0));
-  }
-  per_element(state, lists);
+  measure(state, lists, [&] {
+      benchmark::DoNotOptimize(ts::get_serialized_size(response, 0));
+    });
 }
 
-}  // namespace
+void cpp_request_serialize(benchmark::State & state)
+{
+  GetVisualTopics_Request request;
+  request.refresh = true;
+  FixedStream stream(8);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(ts::cdr_serialize(request, stream.rewound()));
+    benchmark::ClobberMemory();
+  }
+}
 
-BENCHMARK_CAPTURE(cpp_serialize, small, velmora_bench::kSmallPayload);
-BENCHMARK_CAPTURE(cpp_serialize, large, velmora_bench::kLargePayload);
-BENCHMARK_CAPTURE(cpp_deserialize, small, velmora_bench::kSmallPayload);
-BENCHMARK_CAPTURE(cpp_deserialize, large, velmora_bench::kLargePayload);
-BENCHMARK_CAPTURE(cpp_exact_size, small, velmora_bench::kSmallPayload);
-BENCHMARK_CAPTURE(cpp_exact_size, large, velmora_bench::kLargePayload);
+void cpp_request_deserialize(benchmark::State & state)
+{
+  GetVisualTopics_Request request;
+  FixedStream stream(std::vector<char>{1});
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(ts::cdr_deserialize(stream.rewound(), request));
+    benchmark::ClobberMemory();
+  }
+}
+
+BENCHMARK(cpp_request_serialize);
+BENCHMARK(cpp_request_deserialize);
+
+[[maybe_unused]] const bool registered = velmora_bench::register_for_each_payload({
+  {"cpp_serialize", cpp_serialize},
+  {"cpp_deserialize_fresh", cpp_deserialize_fresh},
+  {"cpp_deserialize_reused", cpp_deserialize_reused},
+  {"cpp_exact_size", cpp_exact_size},
+});
+
+}  // namespace

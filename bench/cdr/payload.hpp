@@ -6,6 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -21,34 +22,28 @@
 namespace velmora_bench
 {
 
-struct PayloadShape
-{
-  const char * name;
-  size_t topics_per_list;
-  size_t name_length;  // on average
-};
+// A payload: this many strings in total, spread over the four lists.
+using PayloadShape = size_t;
 
-inline constexpr PayloadShape kSmallPayload{"small", 16, 36};
-inline constexpr PayloadShape kLargePayload{"large", 1000, 40};
+inline constexpr PayloadShape kPayloads[] = {0, 16, 256, 4096, 65536};
 
 // The four lists of a response, in field order.
 using TopicList = std::vector<std::string>;
 using TopicLists = std::array<TopicList, 4>;
 
-// Topic names of the given average length, spread a little around it; the same every run.
-inline TopicLists make_topic_lists(const PayloadShape & shape)
+// Topic names of 8 to 64 octets, every fifth with non-ASCII characters; the same every run.
+inline TopicLists make_topic_lists(PayloadShape strings)
 {
-  const char * const kinds[] = {"depth", "rgb", "camera_info", "points"};
+  const char * const kinds[] = {"depth", "rgb", "info", "points"};
   TopicLists lists;
-  for (size_t field = 0; field < lists.size(); ++field) {
-    for (size_t i = 0; i < shape.topics_per_list; ++i) {
-      char head[64];
-      std::snprintf(head, sizeof head, "/robot/%s/sensor_%04zu/", kinds[field], i);
-      std::string name = head;
-      const size_t length = shape.name_length - 3 + i % 7;
-      name.resize(length < name.size() ? name.size() : length, 'x');
-      lists[field].push_back(name);
-    }
+  for (size_t i = 0; i < strings; ++i) {
+    const size_t field = i % lists.size();
+    char head[32];
+    std::snprintf(head, sizeof head, "/%s%s/%zu/", kinds[field], i % 5 == 0 ? "/é" : "", i);
+    std::string name = head;
+    const size_t length = 8 + (i * 37) % 57;
+    name.resize(std::max(length, name.size()), 'x');
+    lists[field].push_back(name);
   }
   return lists;
 }
@@ -197,13 +192,13 @@ struct NamedBenchmark
   PayloadBenchmark run;
 };
 
-// Registers each benchmark once per payload, as "<name>/small" and "<name>/large".
+// Registers each benchmark once per payload, as "<name>/<strings>".
 inline bool register_for_each_payload(std::initializer_list<NamedBenchmark> benchmarks)
 {
   for (const NamedBenchmark & entry : benchmarks) {
-    for (const PayloadShape & shape : {kSmallPayload, kLargePayload}) {
-      benchmark::RegisterBenchmark((std::string(entry.name) + "/" + shape.name).c_str(),
-        entry.run, shape);
+    for (PayloadShape strings : kPayloads) {
+      benchmark::RegisterBenchmark(
+        (std::string(entry.name) + "/" + std::to_string(strings)).c_str(), entry.run, strings);
     }
   }
   return true;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cdr_streams.hpp"
@@ -105,10 +106,15 @@ TEST_P(CdrCppRefusedCountTest, ThrowsAndGivesTheCountBack)
 
 INSTANTIATE_TEST_SUITE_P(EachList, CdrCppRefusedCountTest, ::testing::Values(0u, 1u, 2u, 3u));
 
-// Enough octets for the count test, but the second string announces more than remain.
-TEST(CdrCppResponseReadTest, StringPastTheEndRestoresTheStreamAndKeepsEarlierElements)
+// Enough octets for the count test, but the second string announces more than remain:
+// more than its old text's storage holds, more than its old text, and less.
+class CdrCppStringPastTheEndTest : public ::testing::TestWithParam<std::pair<uint32_t, size_t>> {};
+
+TEST_P(CdrCppStringPastTheEndTest, RestoresTheStreamAndKeepsEarlierElements)
 {
-  const Octets octets = OctetWriter{}.count(2).text("/first").count(100).raw(8).octets;
+  const auto [announced, remaining] = GetParam();
+  const Octets octets =
+    OctetWriter{}.count(2).text("/first").count(announced).raw(remaining).octets;
   ReadStream stream(kLittle, 0, octets);
   GetVisualTopics_Response response = stale_response();
   EXPECT_THROW(ts::cdr_deserialize(stream.cdr(), response), NotEnoughMemoryException);
@@ -116,19 +122,38 @@ TEST(CdrCppResponseReadTest, StringPastTheEndRestoresTheStreamAndKeepsEarlierEle
   EXPECT_EQ(response.depth_image_topics, (StringList{"/first", "stale-1"}));
 }
 
+INSTANTIATE_TEST_SUITE_P(
+  Lengths, CdrCppStringPastTheEndTest, ::testing::Values(
+    std::make_pair(uint32_t{100}, size_t{8}), std::make_pair(uint32_t{12}, size_t{8}),
+    std::make_pair(uint32_t{6}, size_t{4})));
+
 // Every truncation of a valid response fails by a stream exception, never by reading
 // outside the buffer (the buffer ends where the cut is).
+// Each leaves the response and the stream as Fast-CDR's own read operators leave them.
 TEST(CdrCppResponseReadTest, EveryTruncationThrows)
 {
-  GetVisualTopics_Response full = make_response({"/a", ""}, {"/rgb/image"}, {}, {"/p", "/q"});
+  GetVisualTopics_Response full = make_response(
+    {"/a", "", "/a/name/longer/than/its/old/text"}, {"/rgb/image"}, {}, {"/p", "/q"});
   WriteStream out(kLittle, 0);
   ts::cdr_serialize(full, out.cdr());
   const Octets octets = out.octets();
   for (size_t cut = 0; cut < octets.size(); ++cut) {
-    ReadStream in(kLittle, 0, Octets(octets.begin(), octets.begin() + static_cast<long>(cut)));
+    const Octets truncated(octets.begin(), octets.begin() + static_cast<long>(cut));
+    ReadStream in(kLittle, 0, truncated);
     GetVisualTopics_Response response = stale_response();
     EXPECT_THROW(ts::cdr_deserialize(in.cdr(), response), eprosima::fastcdr::exception::Exception)
       << "cut at " << cut;
+
+    ReadStream reference_in(kLittle, 0, truncated);
+    GetVisualTopics_Response reference = stale_response();
+    try {
+      for (auto list : kLists) {
+        reference_in.cdr() >> reference.*list;
+      }
+    } catch (const eprosima::fastcdr::exception::Exception &) {
+    }
+    EXPECT_EQ(response, reference) << "cut at " << cut;
+    EXPECT_EQ(in.position(), reference_in.position()) << "cut at " << cut;
   }
 }
 

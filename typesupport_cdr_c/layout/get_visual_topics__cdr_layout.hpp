@@ -4,12 +4,16 @@
 #ifndef VELMORA__SRV__GET_VISUAL_TOPICS__CDR_LAYOUT_HPP_
 #define VELMORA__SRV__GET_VISUAL_TOPICS__CDR_LAYOUT_HPP_
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <emmintrin.h>
+#include <iterator>
 #include <limits>
 
 #include "fastcdr/Cdr.h"
+#include "fastcdr/exceptions/NotEnoughMemoryException.h"
 #include "rosidl_typesupport_fastrtps_cpp/message_type_support.h"
 
 namespace velmora::srv::cdr_layout
@@ -32,7 +36,8 @@ inline size_t count_end(size_t offset)
 inline size_t string_stride(size_t characters)
 {
   const size_t end = kCountOctets + characters + 1;
-  return end + Cdr::alignment(end, kCountOctets);
+  // end + Cdr::alignment(end, 4), in the two operations the compiler does not find itself.
+  return (end + kCountOctets - 1) & ~(kCountOctets - 1);
 }
 
 // Octets that the strings [first, last) take from a 4-aligned offset, which is where a list's
@@ -45,12 +50,10 @@ size_t strings_octets(Iterator first, Iterator last, Characters characters)
     return 0;
   }
   size_t octets = 0;
-  size_t last_characters = 0;
-  for (; first != last; ++first) {
-    last_characters = characters(*first);
-    octets += string_stride(last_characters);
+  for (Iterator element = first; element != last; ++element) {
+    octets += string_stride(characters(*element));
   }
-  const size_t last_end = kCountOctets + last_characters + 1;
+  const size_t last_end = kCountOctets + characters(*std::prev(last)) + 1;
   return octets - Cdr::alignment(last_end, kCountOctets);
 }
 
@@ -59,6 +62,46 @@ template<typename Iterator, typename Characters>
 size_t string_list_end(size_t offset, Iterator first, Iterator last, Characters characters)
 {
   return count_end(offset) + strings_octets(first, last, characters);
+}
+
+// Copies `text` up to its first NUL, and the NUL, to `to`; returns the characters copied.
+// text[stored] is a NUL, so nothing past it is read; a NUL before it (which the wire ends
+// the string at) is found before anything after it is written. Sixteen octets at a time,
+// without a library call: topic names are short and a call costs as much as the copy.
+inline size_t copy_to_first_nul(char * to, const char * text, size_t stored)
+{
+  constexpr size_t kChunk = sizeof(__m128i);
+  const __m128i zero = _mm_setzero_si128();
+  size_t at = 0;
+  for (; at + kChunk <= stored; at += kChunk) {
+    const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i *>(text + at));
+    const unsigned nul = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, zero)));
+    if (nul != 0) {
+      const size_t characters = at + static_cast<size_t>(__builtin_ctz(nul));
+      std::memcpy(to + at, text + at, characters - at + 1);
+      return characters;
+    }
+    _mm_storeu_si128(reinterpret_cast<__m128i *>(to + at), chunk);
+  }
+  if (stored + 1 < kChunk) {
+    for (; text[at] != '\0'; ++at) {
+      to[at] = text[at];
+    }
+    to[at] = '\0';
+    return at;
+  }
+  // The last sixteen octets, ending with the NUL at `stored`; those before `at` are checked.
+  const size_t window = stored + 1 - kChunk;
+  const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i *>(text + window));
+  const unsigned nul = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, zero))) >>
+    (at - window);
+  const size_t characters = at + static_cast<size_t>(__builtin_ctz(nul));
+  if (characters != stored) {
+    std::memcpy(to + at, text + at, characters - at + 1);
+    return characters;
+  }
+  _mm_storeu_si128(reinterpret_cast<__m128i *>(to + window), chunk);
+  return stored;
 }
 
 // How a list's elements went into the stream, after its count.
@@ -115,14 +158,14 @@ InPlace write_strings_in_place(
       return InPlace::kRefused;
     }
     at += Cdr::alignment(at, kCountOctets);
-    const size_t with_nul = std::strlen(chars) + 1;
+    const size_t with_nul =
+      copy_to_first_nul(base + at + kCountOctets, chars, characters(*first)) + 1;
     uint32_t length = static_cast<uint32_t>(with_nul);
     if (swap) {
       length = __builtin_bswap32(length);
     }
     std::memcpy(base + at, &length, sizeof length);
-    std::memcpy(base + at + sizeof length, chars, with_nul);
-    at += sizeof length + with_nul;
+    at += kCountOctets + with_nul;
   }
   advance_past_strings(cdr, at);
   return InPlace::kWritten;
@@ -187,6 +230,27 @@ inline bool stored_flag(const bool & flag)
   unsigned char octet = 0;
   std::memcpy(&octet, &flag, sizeof octet);
   return octet != 0;
+}
+
+// Whether `octets` more octets lie in the stream; its position stays where it was. A trial
+// jump would grow a growable buffer instead of failing; reads check against the buffer's
+// end and never grow it, so the octets are read, in chunks, and given back.
+inline bool stream_holds(Cdr & cdr, size_t octets)
+{
+  Cdr::state before(cdr);
+  char chunk[4096];
+  bool holds = true;
+  try {
+    for (size_t left = octets; left > 0; ) {
+      const size_t step = std::min(left, sizeof chunk);
+      cdr.deserializeArray(chunk, step);
+      left -= step;
+    }
+  } catch (const eprosima::fastcdr::exception::NotEnoughMemoryException &) {
+    holds = false;
+  }
+  cdr.setState(before);
+  return holds;
 }
 
 // Read as an octet: Fast-CDR's boolean read refuses values other than 0 and 1.
