@@ -9,9 +9,9 @@
 #   velmora_gtest(<name> SOURCES ... [LIBS ...] [LABELS ...] [NO_MEMCHECK] [INTERPOSES_MALLOC])
 #                                       a GoogleTest executable, its tests discovered by ctest,
 #                                       plus a valgrind memcheck run of the whole executable
-#   velmora_exports_test(<name> <library>)
-#                                       test <name>.exports: the library defines exactly the
-#                                       symbols of the calling directory's expected_exports.txt
+#   velmora_exports_test(<target> EXPECTED <file> NEEDED <lib>... [INTERNAL <file>] [RUNPATH <path>])
+#                                       the target's exports are exactly the names listed in
+#                                       <file>; the test is named after it (<stem>_test)
 #   velmora_ament_package()             the ament exports and ament_package(), last in the
 #                                       top-level CMakeLists.txt
 
@@ -90,6 +90,8 @@ function(velmora_gtest name)
       # Let the test's own malloc stand, so its injected failures still fire.
       set(keep_own_malloc --soname-synonyms=somalloc=nouserintercepts)
     endif()
+    # Suites named *DeathTest end child processes on purpose (an abort, or a fresh process
+    # per case); what such a child still holds is no leak, so the twin leaves them out.
     add_test(NAME ${name}.memcheck
       COMMAND ${VALGRIND_EXECUTABLE} -q --error-exitcode=99 --leak-check=full ${keep_own_malloc}
               --show-leak-kinds=definite,indirect --errors-for-leak-kinds=definite,indirect
@@ -99,16 +101,27 @@ function(velmora_gtest name)
   endif()
 endfunction()
 
-function(velmora_exports_test name library)
+# Exports are compared demangled, one name per line of EXPECTED; each line of INTERNAL must
+# be a local symbol; NEEDED lists every library the target needs (sonames, version suffixes
+# dropped); RUNPATH, if given, is the target's one search path.
+function(velmora_exports_test target)
+  cmake_parse_arguments(ARG "" "EXPECTED;INTERNAL;RUNPATH" "NEEDED" ${ARGN})
+  # A thread-sanitizer build carries the concurrency tests alone.
   if(VELMORA_SANITIZE STREQUAL "thread")
     return()
   endif()
-  add_test(NAME ${name}.exports
+  get_filename_component(stem ${ARG_EXPECTED} NAME_WE)
+  add_test(NAME ${stem}_test
     COMMAND ${CMAKE_COMMAND}
-      -DLIBRARY=$<TARGET_FILE:${library}>
-      -DEXPECTED=${CMAKE_CURRENT_SOURCE_DIR}/expected_exports.txt
+      -DLIBRARY=$<TARGET_FILE:${target}>
+      -DEXPECTED=${CMAKE_CURRENT_SOURCE_DIR}/${ARG_EXPECTED}
+      -DINTERNAL=$<$<BOOL:${ARG_INTERNAL}>:${CMAKE_CURRENT_SOURCE_DIR}/${ARG_INTERNAL}>
+      "-DNEEDED=${ARG_NEEDED}"
+      -DRUNPATH=${ARG_RUNPATH}
       -DNM=${CMAKE_NM} -DREADELF=${CMAKE_READELF}
+      -DSANITIZED=$<BOOL:${VELMORA_SANITIZE}>
       -P ${PROJECT_SOURCE_DIR}/cmake/check_exports.cmake)
+  set_tests_properties(${stem}_test PROPERTIES LABELS exports)
 endfunction()
 
 # Everything ament needs to make the installed tree a ROS 2 package: the Python package

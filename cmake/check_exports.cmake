@@ -1,35 +1,93 @@
-# cmake -DLIBRARY=<so> -DEXPECTED=<file> -DNM=<nm> -DREADELF=<readelf> -P check_exports.cmake
-# The defined dynamic symbols, demangled, are exactly the lines of EXPECTED, and no NEEDED
-# entry names a velmora library.
+# cmake -DLIBRARY=<file> -DEXPECTED=<file> -DNEEDED=<lib;...> [-DINTERNAL=<file>]
+#       [-DRUNPATH=<path>] -DNM=<nm> -DREADELF=<readelf> -DSANITIZED=<bool> -P check_exports.cmake
+#
+# The library's defined dynamic symbols, demangled, are exactly the lines of EXPECTED; each
+# line of INTERNAL is a local symbol of its full symbol table; its NEEDED entries, without
+# version suffixes, are exactly NEEDED (a sanitizer build may add its runtimes and the
+# system libraries they pull in);
+# with RUNPATH, that is its one RUNPATH and it has no RPATH.
 
-execute_process(COMMAND ${NM} -DC --defined-only ${LIBRARY}
-  OUTPUT_VARIABLE nm_output RESULT_VARIABLE nm_result)
-if(NOT nm_result EQUAL 0)
-  message(FATAL_ERROR "${NM} failed on ${LIBRARY}")
-endif()
+cmake_minimum_required(VERSION 3.22)
 
-# Lines are "<address> <type> <name>"; the names may hold spaces but no semicolons.
-string(REGEX MATCHALL "[^\n]+" nm_lines "${nm_output}")
-set(exported)
-foreach(line ${nm_lines})
-  string(REGEX REPLACE "^[0-9a-f]+ [A-Za-z] " "" name "${line}")
-  list(APPEND exported "${name}")
-endforeach()
+function(run_tool out)
+  execute_process(COMMAND ${ARGN} ${LIBRARY} OUTPUT_VARIABLE output RESULT_VARIABLE result)
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "${ARGN} failed on ${LIBRARY}")
+  endif()
+  set(${out} "${output}" PARENT_SCOPE)
+endfunction()
+
+# nm lines are "<address> <type> <name>"; demangled names may hold spaces but no semicolons.
+function(symbols_of out type_pattern)
+  run_tool(listing ${NM} -C --defined-only ${ARGN})
+  string(REGEX MATCHALL "[^\n]+" lines "${listing}")
+  set(names)
+  foreach(line ${lines})
+    if(line MATCHES "^[0-9a-f]+ ${type_pattern} (.+)$")
+      list(APPEND names "${CMAKE_MATCH_1}")
+    endif()
+  endforeach()
+  set(${out} "${names}" PARENT_SCOPE)
+endfunction()
+
+function(report_difference what actual expected)
+  set(unexpected ${actual})
+  set(missing ${expected})
+  if(expected)
+    list(REMOVE_ITEM unexpected ${expected})
+  endif()
+  if(actual)
+    list(REMOVE_ITEM missing ${actual})
+  endif()
+  if(unexpected OR missing)
+    string(REPLACE ";" "\n    " unexpected "${unexpected}")
+    string(REPLACE ";" "\n    " missing "${missing}")
+    message(SEND_ERROR "${what} of ${LIBRARY} differ\n  unexpected:\n    ${unexpected}\n"
+      "  missing:\n    ${missing}")
+  endif()
+endfunction()
+
+symbols_of(exported "[A-Za-z]" -D)
 file(STRINGS ${EXPECTED} expected)
+report_difference("exported symbols" "${exported}" "${expected}")
 
-set(unexpected ${exported})
-list(REMOVE_ITEM unexpected ${expected})
-set(missing ${expected})
-list(REMOVE_ITEM missing ${exported})
-if(unexpected OR missing)
-  string(REPLACE ";" "\n    " unexpected "${unexpected}")
-  string(REPLACE ";" "\n    " missing "${missing}")
-  message(FATAL_ERROR "exported symbols differ\n  unexpected:\n    ${unexpected}\n"
-    "  missing:\n    ${missing}")
+if(INTERNAL)
+  symbols_of(locals "[a-z]")
+  file(STRINGS ${INTERNAL} internal)
+  set(absent ${internal})
+  list(REMOVE_ITEM absent ${locals})
+  if(absent)
+    string(REPLACE ";" "\n    " absent "${absent}")
+    message(SEND_ERROR "not local symbols of ${LIBRARY}:\n    ${absent}")
+  endif()
 endif()
 
-execute_process(COMMAND ${READELF} -d ${LIBRARY} OUTPUT_VARIABLE dynamic)
-string(REGEX MATCHALL "\\(NEEDED\\)[^\n]*" needed "${dynamic}")
-if(needed MATCHES "velmora")
-  message(FATAL_ERROR "a velmora library is NEEDED: ${needed}")
+run_tool(dynamic ${READELF} -dW)
+string(REGEX MATCHALL "\\((NEEDED|RUNPATH|RPATH)\\)[^[\n]*\\[[^]\n]*\\]" entries "${dynamic}")
+set(needed)
+set(runpaths)
+foreach(entry ${entries})
+  string(REGEX REPLACE "^\\(([A-Z]+)\\).*\\[([^]]*)\\]$" "\\1;\\2" tag_value "${entry}")
+  list(GET tag_value 0 tag)
+  list(GET tag_value 1 value)
+  if(tag STREQUAL "NEEDED")
+    string(REGEX REPLACE "\\.so.*" ".so" stem "${value}")
+    if(NOT (SANITIZED AND stem MATCHES "^lib(a|ub|t)san|^lib(c|m|gcc_s|stdc\\+\\+)\\.so$"))
+      list(APPEND needed ${stem})
+    endif()
+  else()
+    list(APPEND runpaths "${tag} ${value}")
+  endif()
+endforeach()
+set(expected_needed)
+foreach(name ${NEEDED})
+  string(REGEX REPLACE "\\.so.*" ".so" stem "${name}")
+  if(NOT (SANITIZED AND stem MATCHES "^lib(c|m|gcc_s|stdc\\+\\+)\\.so$"))
+    list(APPEND expected_needed ${stem})
+  endif()
+endforeach()
+report_difference("NEEDED entries" "${needed}" "${expected_needed}")
+
+if(DEFINED RUNPATH AND NOT RUNPATH STREQUAL "")
+  report_difference("search paths" "${runpaths}" "RUNPATH ${RUNPATH}")
 endif()

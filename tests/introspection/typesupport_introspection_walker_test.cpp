@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -71,6 +72,11 @@ struct Stream
   Cdr::Endianness endianness;
   size_t start;
 };
+
+void PrintTo(const Stream & value, std::ostream * out)
+{
+  *out << (value.endianness == Cdr::BIG_ENDIANNESS ? "big" : "little") << " endian at " << value.start;
+}
 
 // The octets from the origin to the end of what `write` wrote; untouched ones stay 0xAA.
 template<typename Write>
@@ -203,15 +209,7 @@ class WireWalk : public ::testing::TestWithParam<std::tuple<WireCase, Stream>>
 protected:
   const WireCase & wire() const {return std::get<0>(GetParam());}
   const Stream & stream() const {return std::get<1>(GetParam());}
-  Octets reference() const {return reference_octets(wire().kind, wire().content, stream());}
 };
-
-TEST_P(WireWalk, FastCdrOperatorsKeepTheLayoutsSize)
-{
-  if (stream().start == 0) {
-    EXPECT_EQ(reference().size(), wire().size_at_origin);
-  }
-}
 
 template<typename Flavour>
 void expect_walker_matches_both_encoders(const WireCase & wire, const Stream & stream)
@@ -248,6 +246,21 @@ TEST_P(WireWalk, CppWalkerAndCppCdrTypeSupportReadTheOctets)
 {
   expect_walker_and_type_support_read<CppFlavour>(wire(), stream());
 }
+
+// The second encoder itself keeps the layout's size, in both byte orders.
+class WireSize : public ::testing::TestWithParam<WireCase> {};
+
+TEST_P(WireSize, FastCdrOperatorsKeepTheLayoutsSize)
+{
+  for (const Cdr::Endianness endianness : {Cdr::LITTLE_ENDIANNESS, Cdr::BIG_ENDIANNESS}) {
+    EXPECT_EQ(reference_octets(GetParam().kind, GetParam().content, {endianness, 0}).size(),
+      GetParam().size_at_origin) << (endianness == Cdr::BIG_ENDIANNESS ? "big" : "little");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+  Contents, WireSize, ::testing::ValuesIn(kCases),
+  [](const auto & info) {return std::string(info.param.label);});
 
 // Reading over earlier contents must replace them.
 template<typename Flavour, typename Side = typename Flavour::Side>

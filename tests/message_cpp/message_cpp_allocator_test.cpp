@@ -6,51 +6,11 @@
 #include <type_traits>
 #include <vector>
 
+#include "ledger_allocator.hpp"
 #include "velmora/srv/get_visual_topics.hpp"
 
 namespace
 {
-
-struct Ledger
-{
-  long live_blocks = 0;
-  long allocations = 0;
-};
-
-// A stateful allocator: equal only to copies sharing its ledger, and convertible across
-// element types only explicitly, as the allocator requirements allow.
-template<typename T>
-struct LedgerAllocator
-{
-  using value_type = T;
-
-  explicit LedgerAllocator(Ledger & ledger)
-  : ledger(&ledger) {}
-
-  template<typename U>
-  explicit LedgerAllocator(const LedgerAllocator<U> & other)
-  : ledger(other.ledger) {}
-
-  T * allocate(size_t count)
-  {
-    ++ledger->live_blocks;
-    ++ledger->allocations;
-    return std::allocator<T>().allocate(count);
-  }
-
-  void deallocate(T * block, size_t count)
-  {
-    --ledger->live_blocks;
-    std::allocator<T>().deallocate(block, count);
-  }
-
-  template<typename U>
-  bool operator==(const LedgerAllocator<U> & other) const {return ledger == other.ledger;}
-  template<typename U>
-  bool operator!=(const LedgerAllocator<U> & other) const {return ledger != other.ledger;}
-
-  Ledger * ledger;
-};
 
 using Response = velmora::srv::GetVisualTopics_Response_<LedgerAllocator<void>>;
 using Request = velmora::srv::GetVisualTopics_Request_<LedgerAllocator<void>>;

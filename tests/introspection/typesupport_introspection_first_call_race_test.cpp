@@ -107,6 +107,8 @@ int race_first_calls()
   return status;
 }
 
+// "DeathTest" by GoogleTest's convention for suites whose cases run in a child process
+// (EXPECT_EXIT): each case races in a fresh one, before any getter was called.
 class FirstCallRaceDeathTest : public ::testing::Test
 {
 protected:

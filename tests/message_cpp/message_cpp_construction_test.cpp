@@ -5,6 +5,7 @@
 #include <ostream>
 #include <string>
 
+#include "ledger_allocator.hpp"
 #include "velmora/srv/get_visual_topics.hpp"
 
 namespace
@@ -35,9 +36,10 @@ struct MarkedStorage
     touch(bytes);
   }
 
-  Message * construct(MessageInitialization mode)
+  template<typename ... Arguments>
+  Message * construct(Arguments ... arguments)
   {
-    Message * message = new (bytes) Message(mode);
+    Message * message = new (bytes) Message(arguments ...);
     touch(bytes);
     return message;
   }
@@ -87,15 +89,21 @@ TEST_P(CppMessageModeTest, ResponseStartsWithFourEmptyLists)
 // Strings beyond the small-string buffer, so that each one owns a heap block that must go.
 TEST_P(CppMessageModeTest, ResponseDestructionReleasesEveryString)
 {
-  MarkedStorage<GetVisualTopics_Response> storage;
-  GetVisualTopics_Response * response = storage.construct(GetParam().mode);
-  const std::string long_name(64, 't');
+  using LedgerResponse = velmora::srv::GetVisualTopics_Response_<LedgerAllocator<void>>;
+  Ledger ledger;
+  MarkedStorage<LedgerResponse> storage;
+  LedgerResponse * response = storage.construct(LedgerAllocator<void>(ledger), GetParam().mode);
+  const LedgerResponse::_string_type long_name(
+    64, 't', LedgerResponse::_string_type::allocator_type(ledger));
+  const long before = ledger.live_blocks;
   for (auto * list : {&response->depth_image_topics, &response->rgb_image_topics,
       &response->camera_info_topics, &response->point_cloud_topics})
   {
     list->assign(3, long_name);
   }
-  response->~GetVisualTopics_Response();
+  EXPECT_EQ(ledger.live_blocks, before + 4 + 4 * 3) << "one block per list and per string";
+  response->~LedgerResponse();
+  EXPECT_EQ(ledger.live_blocks, before);
 }
 
 INSTANTIATE_TEST_SUITE_P(

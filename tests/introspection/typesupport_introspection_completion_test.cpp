@@ -88,6 +88,8 @@ const Call c_request = call(CNames::kRequest);
 const Call c_response = call(CNames::kResponse);
 const Call c_service = call(CNames::kService);
 
+// "DeathTest" by GoogleTest's convention for suites whose cases run in a child process
+// (EXPECT_EXIT): such suites run first, and each child sees the tables as loaded.
 class CCompletionDeathTest : public ::testing::TestWithParam<Scenario> {};
 
 TEST_P(CCompletionDeathTest, LeavesExactlyTheExpectedPointersSet)

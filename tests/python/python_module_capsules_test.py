@@ -190,3 +190,9 @@ except ValueError as error:
     result = subprocess.run([sys.executable, '-c', script], capture_output=True, text=True,
                             check=True, env={**os.environ, 'LD_PRELOAD': preload})
     assert result.stdout == 'PyCapsule_New called with null pointer False\n'
+
+
+def test_module_file_carries_the_interpreter_suffix():
+    import sysconfig
+    assert os.path.basename(support.__file__) == \
+        'velmora_s__rosidl_typesupport_fastrtps_c' + sysconfig.get_config_var('EXT_SUFFIX')
