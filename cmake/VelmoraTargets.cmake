@@ -1,10 +1,17 @@
 # Helpers shared by every deliverable, stand-in and test directory.
 #
 #   velmora_warnings(<target>)          -Wall -Wextra -Werror on our own code
+#   velmora_hidden_interface(<target>)  hidden by default, NEEDED only what is used, no
+#                                       standard-library instantiation exported; warnings
 #   velmora_library(<target> ...)       a shared library of this package: hidden by
 #                                       default, installed in lib/, exported as velmora::<target>
-#   velmora_package_headers(<target>)  the headers under ./velmora/ of the calling directory:
-#                                       included as "velmora/...", installed to include/velmora/velmora/
+#   velmora_python_module(<target> SOURCES ... LINKS ...)
+#                                       an extension module of the velmora Python package, in
+#                                       VELMORA_PYTHON_BUILD_DIR and in PYTHON_INSTALL_DIR
+#   velmora_package_headers(<target> [PACKAGE <pkg>])
+#                                       the headers under ./<pkg>/ (velmora) of the calling
+#                                       directory: included as "<pkg>/...", installed to
+#                                       include/<pkg>/<pkg>/
 #   velmora_add_subdirectories()        every subdirectory of the calling one that has a CMakeLists.txt
 #   velmora_gtest(<name> SOURCES ... [LIBS ...] [LABELS ...] [NO_MEMCHECK] [INTERPOSES_MALLOC])
 #                                       a GoogleTest executable, its tests discovered by ctest,
@@ -16,28 +23,38 @@
 #                                       top-level CMakeLists.txt
 
 set(VELMORA_TEST_ENV "LD_LIBRARY_PATH=${CMAKE_BINARY_DIR}/lib")
+# The Python package tree that tests and demos import from the build.
+set(VELMORA_PYTHON_BUILD_DIR "${CMAKE_BINARY_DIR}/python")
 
 function(velmora_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
 endfunction()
 
-function(velmora_library target)
-  cmake_parse_arguments(ARG "" "" "SOURCES;PUBLIC_LINKS;PRIVATE_LINKS" ${ARGN})
-  add_library(${target} SHARED ${ARG_SOURCES})
+function(velmora_hidden_interface target)
   set_target_properties(${target} PROPERTIES
     C_VISIBILITY_PRESET hidden
     CXX_VISIBILITY_PRESET hidden
-    VISIBILITY_INLINES_HIDDEN ON
-    # An installed copy finds its sibling libraries (stand-ins included) on its own.
-    INSTALL_RPATH "$ORIGIN")
-  target_link_libraries(${target} PUBLIC ${ARG_PUBLIC_LINKS} PRIVATE ${ARG_PRIVATE_LINKS})
-  # Every NEEDED entry must be a library the code really uses; standard-library templates
-  # instantiated here are default-visibility by their own headers and stay out of the interface.
-  set(std_map ${PROJECT_SOURCE_DIR}/cmake/hide_std_instantiations.map)
-  target_link_options(${target} PRIVATE -Wl,--as-needed ${VELMORA_NO_UNDEFINED}
-    -Wl,--version-script=${std_map})
-  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${std_map})
+    VISIBILITY_INLINES_HIDDEN ON)
+  get_target_property(type ${target} TYPE)
+  if(type STREQUAL "SHARED_LIBRARY" OR type STREQUAL "MODULE_LIBRARY")
+    # Every NEEDED entry must be a library the code really uses; standard-library templates
+    # instantiated here are default-visibility by their own headers and stay out of the
+    # interface.
+    set(std_map ${PROJECT_SOURCE_DIR}/cmake/hide_std_instantiations.map)
+    target_link_options(${target} PRIVATE -Wl,--as-needed ${VELMORA_NO_UNDEFINED}
+      -Wl,--version-script=${std_map})
+    set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${std_map})
+  endif()
   velmora_warnings(${target})
+endfunction()
+
+function(velmora_library target)
+  cmake_parse_arguments(ARG "" "" "SOURCES;PUBLIC_LINKS;PRIVATE_LINKS" ${ARGN})
+  add_library(${target} SHARED ${ARG_SOURCES})
+  # An installed copy finds its sibling libraries (stand-ins included) on its own.
+  set_target_properties(${target} PROPERTIES INSTALL_RPATH "$ORIGIN")
+  target_link_libraries(${target} PUBLIC ${ARG_PUBLIC_LINKS} PRIVATE ${ARG_PRIVATE_LINKS})
+  velmora_hidden_interface(${target})
   install(TARGETS ${target} EXPORT velmoraTargets
     LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
     ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
@@ -45,7 +62,28 @@ function(velmora_library target)
   set_property(GLOBAL APPEND PROPERTY VELMORA_LIBRARIES ${target})
 endfunction()
 
+# Named <target><interpreter suffix>, beside the message modules that import it; an
+# installed copy finds the package's libraries from <prefix>/PYTHON_INSTALL_DIR/velmora/.
+function(velmora_python_module target)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
+  add_library(${target} MODULE ${ARG_SOURCES})
+  file(RELATIVE_PATH to_libraries /${PYTHON_INSTALL_DIR}/velmora /${CMAKE_INSTALL_LIBDIR})
+  set_target_properties(${target} PROPERTIES
+    PREFIX ""
+    SUFFIX ".${Python3_SOABI}${CMAKE_SHARED_MODULE_SUFFIX}"
+    LIBRARY_OUTPUT_DIRECTORY ${VELMORA_PYTHON_BUILD_DIR}/velmora
+    INSTALL_RPATH "$ORIGIN/${to_libraries}")
+  target_link_libraries(${target} PRIVATE ${ARG_LINKS})
+  velmora_hidden_interface(${target})
+  install(TARGETS ${target} LIBRARY DESTINATION ${PYTHON_INSTALL_DIR}/velmora)
+endfunction()
+
 function(velmora_package_headers target)
+  cmake_parse_arguments(ARG "" "PACKAGE" "" ${ARGN})
+  set(package velmora)
+  if(ARG_PACKAGE)
+    set(package ${ARG_PACKAGE})
+  endif()
   get_target_property(type ${target} TYPE)
   set(scope PUBLIC)
   if(type STREQUAL "INTERFACE_LIBRARY")
@@ -53,8 +91,8 @@ function(velmora_package_headers target)
   endif()
   target_include_directories(${target} ${scope}
     $<BUILD_INTERFACE:${CMAKE_CURRENT_SOURCE_DIR}>
-    $<INSTALL_INTERFACE:include/velmora>)
-  install(DIRECTORY velmora DESTINATION include/velmora
+    $<INSTALL_INTERFACE:include/${package}>)
+  install(DIRECTORY ${package} DESTINATION include/${package}
     FILES_MATCHING PATTERN "*.h" PATTERN "*.hpp")
 endfunction()
 

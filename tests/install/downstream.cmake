@@ -23,5 +23,4 @@ run(${CMAKE_COMMAND} -S ${CONSUMER_SRC} -B ${CONSUMER_BUILD} -DCMAKE_PREFIX_PATH
 run(${CMAKE_COMMAND} --build ${CONSUMER_BUILD})
 run(${CONSUMER_BUILD}/consumer)
 run(${CONSUMER_BUILD}/consumer_cpp)
-file(GLOB site_packages ${PREFIX}/lib/python3*/site-packages)
-run(${CMAKE_COMMAND} -E env PYTHONPATH=${site_packages} ${PYTHON} ${CONSUMER_SRC}/consumer.py)
+run(${CMAKE_COMMAND} -E env PYTHONPATH=${PREFIX}/${PYTHON_INSTALL_DIR} ${PYTHON} ${CONSUMER_SRC}/consumer.py)
