@@ -1,11 +1,10 @@
 #ifndef VELMORA_TESTS_INTROSPECTION_WALKER_HPP_
 #define VELMORA_TESTS_INTROSPECTION_WALKER_HPP_
 
-// A reflection-driven walker, written the way a middleware uses introspection
-// tables: it knows a handle, the table records and the language's string type,
-// never the message types themselves. It supports the member kinds a message may
-// need here (booleans in place, unbounded lists of strings through the accessors)
-// and refuses the others.
+// Fills messages from field contents and reads them back by walking their tables, the
+// way a generic tool does: it knows a handle, the table records and the language's string
+// type, never the message types themselves. The member kinds are the walker library's;
+// this file only converts contents, the library does the CDR.
 
 #include <cstddef>
 #include <cstdint>
@@ -15,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "fastcdr/Cdr.h"
 #include "rosidl_runtime_c/message_type_support_struct.h"
+#include "velmora_introspection_cdr/tables.hpp"
 
 // Field values by member name, as a generic tool holds them.
 struct Content
@@ -60,12 +59,12 @@ public:
 
   void * field(const typename Side::Member & member)
   {
-    return static_cast<char *>(data()) + member.offset_;
+    return velmora::introspection_cdr::field_of(data(), member);
   }
 
   const void * field(const typename Side::Member & member) const
   {
-    return static_cast<const char *>(data()) + member.offset_;
+    return velmora::introspection_cdr::field_of(data(), member);
   }
 
   const typename Side::Members & members() const {return members_;}
@@ -86,7 +85,7 @@ public:
   {
     for_each_member(message, [&](const Member & member) {
       if (is_flag(member)) {
-        write_flag(message.field(member), content.flags.at(member.name_));
+        velmora::introspection_cdr::set_flag_at(message.field(member), content.flags.at(member.name_));
       } else {
         write_list(member, message.field(member), content.lists.at(member.name_));
       }
@@ -98,49 +97,12 @@ public:
     Content content;
     for_each_member(message, [&](const Member & member) {
       if (is_flag(member)) {
-        content.flags[member.name_] = read_flag(message.field(member));
+        content.flags[member.name_] = velmora::introspection_cdr::flag_at(message.field(member));
       } else {
         content.lists[member.name_] = read_list(member, message.field(member));
       }
     });
     return content;
-  }
-
-  static void serialize(const Message & message, eprosima::fastcdr::Cdr & cdr)
-  {
-    for_each_member(message, [&](const Member & member) {
-      if (is_flag(member)) {
-        cdr << read_flag(message.field(member));
-        return;
-      }
-      const void * list = message.field(member);
-      const size_t count = member.size_function(list);
-      cdr << static_cast<uint32_t>(count);
-      for (size_t i = 0; i < count; ++i) {
-        cdr << Side::text(member.get_const_function(list, i));
-      }
-    });
-  }
-
-  static void deserialize(eprosima::fastcdr::Cdr & cdr, Message & message)
-  {
-    for_each_member(message, [&](const Member & member) {
-      if (is_flag(member)) {
-        uint8_t octet = 0;
-        cdr >> octet;
-        write_flag(message.field(member), octet != 0);
-        return;
-      }
-      uint32_t count = 0;
-      cdr >> count;
-      void * list = message.field(member);
-      resize_or_throw(member, list, count);
-      for (size_t i = 0; i < count; ++i) {
-        std::string text;
-        cdr >> text;
-        Side::set_text(member.get_function(list, i), text);
-      }
-    });
   }
 
 private:
@@ -150,7 +112,9 @@ private:
     const auto & members = message.members();
     for (uint32_t i = 0; i < members.member_count_; ++i) {
       const Member & member = members.members_[i];
-      if (!is_flag(member) && !is_string_list(member)) {
+      if (velmora::introspection_cdr::member_kind<Side>(member) ==
+        velmora::introspection_cdr::MemberKind::unsupported)
+      {
         throw std::logic_error(std::string("the walker cannot handle member ") + member.name_);
       }
       visit(member);
@@ -159,28 +123,8 @@ private:
 
   static bool is_flag(const Member & member)
   {
-    return member.type_id_ == Side::kBoolean && !member.is_array_;
-  }
-
-  static bool is_string_list(const Member & member)
-  {
-    return member.type_id_ == Side::kString && member.is_array_ && member.array_size_ == 0 &&
-           !member.is_upper_bound_ && member.string_upper_bound_ == 0;
-  }
-
-  // Booleans are one octet in place; copied as an octet so that storage the
-  // initialiser left alone is never read as a bool.
-  static bool read_flag(const void * field)
-  {
-    uint8_t octet = 0;
-    std::memcpy(&octet, field, 1);
-    return octet != 0;
-  }
-
-  static void write_flag(void * field, bool value)
-  {
-    const uint8_t octet = value ? 1 : 0;
-    std::memcpy(field, &octet, 1);
+    return velmora::introspection_cdr::member_kind<Side>(member) ==
+           velmora::introspection_cdr::MemberKind::flag;
   }
 
   static void resize_or_throw(const Member & member, void * list, size_t size)

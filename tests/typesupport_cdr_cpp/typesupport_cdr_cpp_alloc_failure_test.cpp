@@ -1,48 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <new>
 #include <string>
 
 #include "cdr_streams.hpp"
 #include "fail_alloc.h"
 #include "velmora/srv/detail/get_visual_topics__rosidl_typesupport_fastrtps_cpp.hpp"
-
-// Valgrind replaces libstdc++'s operator new outright; routed through malloc here, every
-// allocation of the strings and vectors meets the injected failures under valgrind too.
-void * operator new(size_t size)
-{
-  void * block = std::malloc(size == 0 ? 1 : size);
-  if (block == nullptr) {
-    throw std::bad_alloc();
-  }
-  return block;
-}
-
-void * operator new[](size_t size)
-{
-  return ::operator new(size);
-}
-
-void operator delete(void * block) noexcept
-{
-  std::free(block);
-}
-
-void operator delete[](void * block) noexcept
-{
-  std::free(block);
-}
-
-void operator delete(void * block, size_t) noexcept
-{
-  std::free(block);
-}
-
-void operator delete[](void * block, size_t) noexcept
-{
-  std::free(block);
-}
 
 namespace
 {

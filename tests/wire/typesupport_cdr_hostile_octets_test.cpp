@@ -1,6 +1,7 @@
-// Octets from the wire are not trusted: mutated messages fed to both response readers
-// must never crash, leak or over-allocate, and the two readers must agree on every one,
-// accepting the same messages with the same content and refusing the same ones.
+// Octets from the wire are not trusted: mutated messages fed to the response readers (both
+// CDR type supports, and the introspection walker over either side's tables) must never
+// crash, leak or over-allocate, and the readers must agree on every one, accepting the
+// same messages with the same content and refusing the same ones.
 
 #include <gtest/gtest.h>
 
@@ -11,19 +12,30 @@
 #include "cdr_support.hpp"
 #include "fastcdr/exceptions/Exception.h"
 #include "velmora/srv/detail/get_visual_topics__rosidl_typesupport_fastrtps_cpp.hpp"
+#include "velmora/srv/detail/get_visual_topics__rosidl_typesupport_introspection_c.h"
+#include "velmora/srv/detail/get_visual_topics__rosidl_typesupport_introspection_cpp.hpp"
 #include "velmora/srv/get_visual_topics.hpp"
+#include "velmora_introspection_cdr/message_type.hpp"
 
 namespace
 {
 
 using namespace cdr_test;
+namespace icdr = velmora::introspection_cdr;
 
 // What a reader made of the octets: refused, or the lists it holds afterwards.
 struct Outcome
 {
   bool accepted = false;
   Lists lists;
+
+  bool operator==(const Outcome & other) const
+  {
+    return accepted == other.accepted && lists == other.lists;
+  }
 };
+
+const Lists kHeldInRecord{{{"held-d"}, {}, {"held-c0", "held-c1"}, {}}};
 
 // A C string keeps what lies before its first NUL.
 std::string up_to_nul(const std::string & text)
@@ -34,7 +46,7 @@ std::string up_to_nul(const std::string & text)
 Outcome read_into_record(const Octets & octets, Cdr::Endianness order)
 {
   Outcome outcome;
-  ResponseRecord record(Lists{{{"held-d"}, {}, {"held-c0", "held-c1"}, {}}});
+  ResponseRecord record(kHeldInRecord);
   Stream in(octets, order);
   try {
     outcome.accepted = response_callbacks().cdr_deserialize(in.cdr(), &record.msg);
@@ -45,6 +57,23 @@ Outcome read_into_record(const Octets & octets, Cdr::Endianness order)
     outcome.lists = record.lists();
   }
   return outcome;  // the record, whatever it holds now, is finalised here
+}
+
+Lists lists_of(const velmora::srv::GetVisualTopics_Response & response)
+{
+  return {response.depth_image_topics, response.rgb_image_topics, response.camera_info_topics,
+    response.point_cloud_topics};
+}
+
+// A std::string keeps every octet; compared with a C record, what lies past a NUL is lost.
+Outcome as_c_strings(Outcome outcome)
+{
+  for (List & list : outcome.lists) {
+    for (std::string & text : list) {
+      text = up_to_nul(text);
+    }
+  }
+  return outcome;
 }
 
 Outcome read_into_object(const Octets & octets, Cdr::Endianness order)
@@ -59,14 +88,43 @@ Outcome read_into_object(const Octets & octets, Cdr::Endianness order)
     outcome.accepted = false;
   }
   if (outcome.accepted) {
-    const List * lists[] = {
-      &response.depth_image_topics, &response.rgb_image_topics,
-      &response.camera_info_topics, &response.point_cloud_topics};
-    for (size_t field = 0; field < 4; ++field) {
-      for (const std::string & text : *lists[field]) {
-        outcome.lists[field].push_back(up_to_nul(text));
-      }
-    }
+    outcome.lists = lists_of(response);
+  }
+  return outcome;
+}
+
+icdr::ByteOrder order_of(Cdr::Endianness order)
+{
+  return order == Cdr::BIG_ENDIANNESS ? icdr::ByteOrder::big : icdr::ByteOrder::little;
+}
+
+// The walker over the C tables, into a record holding what the C reader's held.
+Outcome walk_into_record(const Octets & octets, Cdr::Endianness order)
+{
+  static const icdr::MessageType type(
+    rosidl_typesupport_introspection_c__get_message_type_support_handle__velmora__srv__GetVisualTopics_Response());
+  Outcome outcome;
+  ResponseRecord record(kHeldInRecord);
+  icdr::CdrReader reader(octets.data(), octets.size(), order_of(order));
+  outcome.accepted = type.deserialize(reader, &record.msg) == icdr::ReadStatus::ok;
+  if (outcome.accepted) {
+    outcome.lists = record.lists();
+  }
+  return outcome;
+}
+
+// The walker over the C++ tables, into an object holding what the C++ reader's held.
+Outcome walk_into_object(const Octets & octets, Cdr::Endianness order)
+{
+  static const icdr::MessageType type(
+    rosidl_typesupport_introspection_cpp__get_message_type_support_handle__velmora__srv__GetVisualTopics_Response());
+  Outcome outcome;
+  velmora::srv::GetVisualTopics_Response response;
+  response.depth_image_topics = {"held-d"};
+  icdr::CdrReader reader(octets.data(), octets.size(), order_of(order));
+  outcome.accepted = type.deserialize(reader, &response) == icdr::ReadStatus::ok;
+  if (outcome.accepted) {
+    outcome.lists = lists_of(response);
   }
   return outcome;
 }
@@ -122,9 +180,10 @@ TEST(HostileOctets, BothReadersSurviveAndAgreeOnEveryMutation)
     }
     const Outcome c_side = read_into_record(octets, order);
     const Outcome cpp_side = read_into_object(octets, order);
-    ASSERT_EQ(c_side.accepted, cpp_side.accepted) << "trial " << trial;
+    ASSERT_TRUE(c_side == as_c_strings(cpp_side)) << "trial " << trial;
+    ASSERT_TRUE(walk_into_record(octets, order) == c_side) << "C walker, trial " << trial;
+    ASSERT_TRUE(walk_into_object(octets, order) == cpp_side) << "C++ walker, trial " << trial;
     if (c_side.accepted) {
-      ASSERT_EQ(c_side.lists, cpp_side.lists) << "trial " << trial;
       ++accepted;
     } else {
       ++refused;

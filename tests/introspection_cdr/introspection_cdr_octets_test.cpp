@@ -1,6 +1,7 @@
-// The generic walker over both sides' tables writes, octet for octet, what Fast-CDR's
-// own operators and the CDR type support of the same side write for the same
-// content, and reads back what it and they wrote. fini releases everything (memcheck).
+// The walker library over both sides' tables writes, octet for octet, what Fast-CDR's own
+// operators and the CDR type support of the same side write for the same content, sizes
+// it as that type support does, and reads back what it and they wrote. fini releases
+// everything (memcheck).
 
 #include <gtest/gtest.h>
 
@@ -17,14 +18,19 @@
 #include "rosidl_typesupport_fastrtps_cpp/message_type_support.h"
 #include "velmora/srv/detail/get_visual_topics__rosidl_typesupport_fastrtps_c.h"
 #include "velmora/srv/detail/get_visual_topics__rosidl_typesupport_fastrtps_cpp.hpp"
+#include "velmora/srv/get_visual_topics.hpp"
+#include "velmora_introspection_cdr/message_type.hpp"
 #include "velmora_names.hpp"
 #include "walker.hpp"
 
 namespace
 {
 
+namespace icdr = velmora::introspection_cdr;
 using Octets = std::vector<uint8_t>;
 using Cdr = eprosima::fastcdr::Cdr;
+
+constexpr uint8_t kMarker = 0xAA;
 
 enum class Kind { Request, Response };
 
@@ -37,6 +43,13 @@ struct CFlavour
     rosidl_typesupport_fastrtps_c__get_message_type_support_handle__velmora__srv__GetVisualTopics_Request;
   static constexpr MessageGetter kCdrResponse =
     rosidl_typesupport_fastrtps_c__get_message_type_support_handle__velmora__srv__GetVisualTopics_Response;
+
+  static size_t exact_size(Kind kind, const void * message, size_t start)
+  {
+    return kind == Kind::Request ?
+           get_serialized_size_velmora__srv__GetVisualTopics_Request(message, start) :
+           get_serialized_size_velmora__srv__GetVisualTopics_Response(message, start);
+  }
 };
 
 struct CppFlavour
@@ -47,6 +60,14 @@ struct CppFlavour
     rosidl_typesupport_fastrtps_cpp__get_message_type_support_handle__velmora__srv__GetVisualTopics_Request;
   static constexpr MessageGetter kCdrResponse =
     rosidl_typesupport_fastrtps_cpp__get_message_type_support_handle__velmora__srv__GetVisualTopics_Response;
+
+  static size_t exact_size(Kind kind, const void * message, size_t start)
+  {
+    using velmora::srv::typesupport_fastrtps_cpp::get_serialized_size;
+    return kind == Kind::Request ?
+           get_serialized_size(*static_cast<const velmora::srv::GetVisualTopics_Request *>(message), start) :
+           get_serialized_size(*static_cast<const velmora::srv::GetVisualTopics_Response *>(message), start);
+  }
 };
 
 template<typename Flavour>
@@ -71,6 +92,11 @@ struct Stream
 {
   Cdr::Endianness endianness;
   size_t start;
+
+  icdr::ByteOrder order() const
+  {
+    return endianness == Cdr::BIG_ENDIANNESS ? icdr::ByteOrder::big : icdr::ByteOrder::little;
+  }
 };
 
 void PrintTo(const Stream & value, std::ostream * out)
@@ -78,32 +104,34 @@ void PrintTo(const Stream & value, std::ostream * out)
   *out << (value.endianness == Cdr::BIG_ENDIANNESS ? "big" : "little") << " endian at " << value.start;
 }
 
-// The octets from the origin to the end of what `write` wrote; untouched ones stay 0xAA.
+// Fast-CDR leaves padding as the buffer held it: zero, as the walker writes it.
 template<typename Write>
-Octets written(const Stream & stream, Write write)
+Octets fastcdr_written(const Stream & stream, Write write)
 {
-  std::vector<char> buffer(4096, static_cast<char>(0xAA));
+  std::vector<char> buffer(4096, 0);
   eprosima::fastcdr::FastBuffer fast_buffer(buffer.data(), buffer.size());
   Cdr cdr(fast_buffer, stream.endianness, Cdr::DDS_CDR);
   cdr.jump(stream.start);
   write(cdr);
-  return Octets(buffer.begin(), buffer.begin() + cdr.getSerializedDataLength());
+  return Octets(buffer.begin() + stream.start, buffer.begin() + cdr.getSerializedDataLength());
 }
 
 template<typename Read>
-void read_from(const Stream & stream, Octets octets, Read read)
+void fastcdr_read(const Stream & stream, const Octets & octets, Read read)
 {
-  eprosima::fastcdr::FastBuffer fast_buffer(reinterpret_cast<char *>(octets.data()), octets.size());
+  std::vector<char> buffer(stream.start, static_cast<char>(kMarker));
+  buffer.insert(buffer.end(), octets.begin(), octets.end());
+  eprosima::fastcdr::FastBuffer fast_buffer(buffer.data(), buffer.size());
   Cdr cdr(fast_buffer, stream.endianness, Cdr::DDS_CDR);
   cdr.jump(stream.start);
   read(cdr);
-  EXPECT_EQ(cdr.getSerializedDataLength(), octets.size()) << "not every octet was read";
+  EXPECT_EQ(cdr.getSerializedDataLength(), buffer.size()) << "not every octet was read";
 }
 
 // Second encoder: Fast-CDR's own operators over the content, in field order.
 Octets reference_octets(Kind kind, const Content & content, const Stream & stream)
 {
-  return written(stream, [&](Cdr & cdr) {
+  return fastcdr_written(stream, [&](Cdr & cdr) {
     if (kind == Kind::Request) {
       cdr << content.flags.at("refresh");
       return;
@@ -114,30 +142,51 @@ Octets reference_octets(Kind kind, const Content & content, const Stream & strea
   });
 }
 
+// The walker's octets, into a buffer of marker octets that must stay so around them.
 template<typename Flavour, typename Side = typename Flavour::Side>
 Octets walker_octets(Kind kind, const Content & content, const Stream & stream)
 {
+  const icdr::MessageType type(introspection<Flavour>(kind));
   WalkedMessage<Side> message(members_of<Side>(introspection<Flavour>(kind)));
   Walker<Side>::fill(message, content);
-  return written(stream, [&](Cdr & cdr) {Walker<Side>::serialize(message, cdr);});
+  Octets buffer(4096, kMarker);
+  icdr::CdrWriter writer(buffer.data(), buffer.size(), stream.order(), stream.start);
+  EXPECT_TRUE(type.serialize(message.data(), writer));
+  for (size_t i = 0; i < buffer.size(); ++i) {
+    if (i < stream.start || i >= writer.position()) {
+      EXPECT_EQ(buffer[i], kMarker) << "octet " << i << " lies outside the message";
+    }
+  }
+  return Octets(buffer.begin() + stream.start, buffer.begin() + writer.position());
 }
 
-// The same side's CDR type support, over a message that the walker filled.
+// The same side's CDR type support, over a message that the test walker filled.
 template<typename Flavour, typename Side = typename Flavour::Side>
 Octets type_support_octets(Kind kind, const Content & content, const Stream & stream)
 {
   WalkedMessage<Side> message(members_of<Side>(introspection<Flavour>(kind)));
   Walker<Side>::fill(message, content);
-  return written(stream, [&](Cdr & cdr) {
+  return fastcdr_written(stream, [&](Cdr & cdr) {
     EXPECT_TRUE(callbacks_of(cdr_handle<Flavour>(kind)).cdr_serialize(message.data(), cdr));
   });
+}
+
+template<typename Flavour, typename Side = typename Flavour::Side>
+void walker_read_into(WalkedMessage<Side> & message, Kind kind, const Stream & stream, const Octets & octets)
+{
+  const icdr::MessageType type(introspection<Flavour>(kind));
+  Octets buffer(stream.start, kMarker);
+  buffer.insert(buffer.end(), octets.begin(), octets.end());
+  icdr::CdrReader reader(buffer.data(), buffer.size(), stream.order(), stream.start);
+  EXPECT_EQ(type.deserialize(reader, message.data()), icdr::ReadStatus::ok);
+  EXPECT_EQ(reader.position(), buffer.size()) << "not every octet was read";
 }
 
 template<typename Flavour, typename Side = typename Flavour::Side>
 Content walker_reads(Kind kind, const Stream & stream, const Octets & octets)
 {
   WalkedMessage<Side> message(members_of<Side>(introspection<Flavour>(kind)));
-  read_from(stream, octets, [&](Cdr & cdr) {Walker<Side>::deserialize(cdr, message);});
+  walker_read_into<Flavour>(message, kind, stream, octets);
   return Walker<Side>::read(message);
 }
 
@@ -145,7 +194,7 @@ template<typename Flavour, typename Side = typename Flavour::Side>
 Content type_support_reads(Kind kind, const Stream & stream, const Octets & octets)
 {
   WalkedMessage<Side> message(members_of<Side>(introspection<Flavour>(kind)));
-  read_from(stream, octets, [&](Cdr & cdr) {
+  fastcdr_read(stream, octets, [&](Cdr & cdr) {
     EXPECT_TRUE(callbacks_of(cdr_handle<Flavour>(kind)).cdr_deserialize(cdr, message.data()));
   });
   return Walker<Side>::read(message);
@@ -158,6 +207,8 @@ struct WireCase
   Content content;
   // Octets of the message alone when it starts at the origin, by the layout's own rules.
   size_t size_at_origin;
+  // A text with a NUL inside goes out only up to it, so it cannot come back whole.
+  bool comes_back = true;
 };
 
 void PrintTo(const WireCase & value, std::ostream * out) {*out << value.label;}
@@ -196,12 +247,15 @@ const WireCase kCases[] = {
       {"/camera/depth/points"}),
     // Counts and strings at 0, 4, 32, 40, 44, 72, 132, 136, 168, 200, 208 and 212.
     237},
+  // Length field 2 ("a" and its NUL), then padding to the next count.
+  {"EmbeddedNulEndsTheText", Kind::Response, response({std::string("a\0bc", 4)}, {}, {}, {}), 24,
+    false},
 };
 
 const Stream kStreams[] = {
   {Cdr::LITTLE_ENDIANNESS, 0}, {Cdr::LITTLE_ENDIANNESS, 1}, {Cdr::LITTLE_ENDIANNESS, 2},
   {Cdr::LITTLE_ENDIANNESS, 3}, {Cdr::BIG_ENDIANNESS, 0}, {Cdr::BIG_ENDIANNESS, 1},
-  {Cdr::BIG_ENDIANNESS, 3},
+  {Cdr::BIG_ENDIANNESS, 2}, {Cdr::BIG_ENDIANNESS, 3},
 };
 
 class WireWalk : public ::testing::TestWithParam<std::tuple<WireCase, Stream>>
@@ -219,12 +273,32 @@ void expect_walker_matches_both_encoders(const WireCase & wire, const Stream & s
   EXPECT_EQ(walked, type_support_octets<Flavour>(wire.kind, wire.content, stream)) << "against the CDR type support";
 }
 
-template<typename Flavour>
-void expect_walker_and_type_support_read(const WireCase & wire, const Stream & stream)
+template<typename Flavour, typename Side = typename Flavour::Side>
+void expect_sizes_as_the_type_support(const WireCase & wire, const Stream & stream)
 {
-  const Octets octets = reference_octets(wire.kind, wire.content, stream);
-  EXPECT_EQ(walker_reads<Flavour>(wire.kind, stream, octets), wire.content) << "the walker";
-  EXPECT_EQ(type_support_reads<Flavour>(wire.kind, stream, octets), wire.content) << "the CDR type support";
+  const icdr::MessageType type(introspection<Flavour>(wire.kind));
+  WalkedMessage<Side> message(members_of<Side>(introspection<Flavour>(wire.kind)));
+  Walker<Side>::fill(message, wire.content);
+  const size_t size = type.serialized_size(message.data(), stream.start);
+  EXPECT_EQ(size, Flavour::exact_size(wire.kind, message.data(), stream.start));
+  if (wire.comes_back) {
+    EXPECT_EQ(size, reference_octets(wire.kind, wire.content, stream).size());
+  }
+}
+
+// The walker reads the octets that Fast-CDR and it wrote; the type support reads the walker's.
+template<typename Flavour>
+void expect_octets_read_by_both(const WireCase & wire, const Stream & stream)
+{
+  const Octets walked = walker_octets<Flavour>(wire.kind, wire.content, stream);
+  const Content read_back = walker_reads<Flavour>(wire.kind, stream, walked);
+  EXPECT_EQ(walker_reads<Flavour>(wire.kind, stream, reference_octets(wire.kind, wire.content, stream)),
+    read_back) << "the walker, from Fast-CDR's octets";
+  EXPECT_EQ(type_support_reads<Flavour>(wire.kind, stream, walked), read_back)
+    << "the CDR type support, from the walker's octets";
+  if (wire.comes_back) {
+    EXPECT_EQ(read_back, wire.content);
+  }
 }
 
 TEST_P(WireWalk, CWalkerWritesWhatBothEncodersWrite)
@@ -237,14 +311,24 @@ TEST_P(WireWalk, CppWalkerWritesWhatBothEncodersWrite)
   expect_walker_matches_both_encoders<CppFlavour>(wire(), stream());
 }
 
-TEST_P(WireWalk, CWalkerAndCCdrTypeSupportReadTheOctets)
+TEST_P(WireWalk, CWalkerSizesAsTheCCdrTypeSupport)
 {
-  expect_walker_and_type_support_read<CFlavour>(wire(), stream());
+  expect_sizes_as_the_type_support<CFlavour>(wire(), stream());
 }
 
-TEST_P(WireWalk, CppWalkerAndCppCdrTypeSupportReadTheOctets)
+TEST_P(WireWalk, CppWalkerSizesAsTheCppCdrTypeSupport)
 {
-  expect_walker_and_type_support_read<CppFlavour>(wire(), stream());
+  expect_sizes_as_the_type_support<CppFlavour>(wire(), stream());
+}
+
+TEST_P(WireWalk, CWalkerAndCCdrTypeSupportReadEachOthersOctets)
+{
+  expect_octets_read_by_both<CFlavour>(wire(), stream());
+}
+
+TEST_P(WireWalk, CppWalkerAndCppCdrTypeSupportReadEachOthersOctets)
+{
+  expect_octets_read_by_both<CppFlavour>(wire(), stream());
 }
 
 // The second encoder itself keeps the layout's size, in both byte orders.
@@ -268,10 +352,9 @@ void expect_walker_reads_over(const Content & earlier, const WireCase & wire, co
 {
   WalkedMessage<Side> message(members_of<Side>(introspection<Flavour>(wire.kind)));
   Walker<Side>::fill(message, earlier);
-  read_from(stream, reference_octets(wire.kind, wire.content, stream), [&](Cdr & cdr) {
-    Walker<Side>::deserialize(cdr, message);
-  });
-  EXPECT_EQ(Walker<Side>::read(message), wire.content);
+  walker_read_into<Flavour>(message, wire.kind, stream, reference_octets(wire.kind, wire.content, stream));
+  EXPECT_EQ(Walker<Side>::read(message), walker_reads<Flavour>(wire.kind, stream,
+    reference_octets(wire.kind, wire.content, stream)));
 }
 
 TEST_P(WireWalk, WalkersReadOverEarlierContents)
@@ -280,6 +363,30 @@ TEST_P(WireWalk, WalkersReadOverEarlierContents)
     request(true) : response({"/old/a", "/old/b"}, {"/old/c"}, {}, {"/old/d", "/old/e", "/old/f"});
   expect_walker_reads_over<CFlavour>(earlier, wire(), stream());
   expect_walker_reads_over<CppFlavour>(earlier, wire(), stream());
+}
+
+// One octet short of the room it needs, the writer refuses and writes nothing past its end.
+template<typename Flavour, typename Side = typename Flavour::Side>
+void expect_no_write_past_capacity(const WireCase & wire, const Stream & stream)
+{
+  const icdr::MessageType type(introspection<Flavour>(wire.kind));
+  WalkedMessage<Side> message(members_of<Side>(introspection<Flavour>(wire.kind)));
+  Walker<Side>::fill(message, wire.content);
+  const size_t end = stream.start + reference_octets(wire.kind, wire.content, stream).size();
+  Octets buffer(end + 8, kMarker);
+  icdr::CdrWriter writer(buffer.data(), end - 1, stream.order(), stream.start);
+  EXPECT_FALSE(type.serialize(message.data(), writer));
+  EXPECT_FALSE(writer.ok());
+  EXPECT_LE(writer.position(), end - 1);
+  for (size_t i = end - 1; i < buffer.size(); ++i) {
+    EXPECT_EQ(buffer[i], kMarker) << "octet " << i << " lies past the writer's capacity";
+  }
+}
+
+TEST_P(WireWalk, WalkersNeverWritePastTheirRoom)
+{
+  expect_no_write_past_capacity<CFlavour>(wire(), stream());
+  expect_no_write_past_capacity<CppFlavour>(wire(), stream());
 }
 
 INSTANTIATE_TEST_SUITE_P(
