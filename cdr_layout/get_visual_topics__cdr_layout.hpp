@@ -49,10 +49,19 @@ size_t strings_octets(Iterator first, Iterator last, Characters characters)
   if (first == last) {
     return 0;
   }
-  size_t octets = 0;
-  for (Iterator element = first; element != last; ++element) {
-    octets += string_stride(characters(*element));
+  // Two sums, two strings a step: the loop does little more than load the sizes.
+  const size_t count = static_cast<size_t>(last - first);
+  size_t even = 0;
+  size_t odd = 0;
+  size_t i = 0;
+  for (; i + 2 <= count; i += 2) {
+    even += string_stride(characters(first[i]));
+    odd += string_stride(characters(first[i + 1]));
   }
+  if (i < count) {
+    even += string_stride(characters(first[i]));
+  }
+  const size_t octets = even + odd;
   const size_t last_end = kCountOctets + characters(*std::prev(last)) + 1;
   return octets - Cdr::alignment(last_end, kCountOctets);
 }

@@ -102,13 +102,26 @@ bool cdr_serialize(const GetVisualTopics_Response & ros_message, Cdr & cdr)
   return true;
 }
 
+static void throw_not_enough_memory()
+{
+  throw eprosima::fastcdr::exception::NotEnoughMemoryException(
+          eprosima::fastcdr::exception::NotEnoughMemoryException::NOT_ENOUGH_MEMORY_MESSAGE_DEFAULT);
+}
+
+// The characters of `length` received octets, as Fast-CDR's read counts them: a last octet
+// that is not a NUL is kept as a character.
+static size_t without_last_nul(const char * octets, uint32_t length)
+{
+  return octets[length - 1] == '\0' ? length - 1 : length;
+}
+
 // Fast-CDR's string read builds a new std::string and moves it in, which frees the old
-// storage; this one reads the characters straight into `text` where its storage holds them.
-// The length check, the exception, the stream state and the text kept on a short buffer are
-// those of Fast-CDR's read: nothing is written before the stream has checked the length.
+// storage; this one reads the octets straight into `text`'s storage, grown first where it
+// is too small (only once the stream has shown that it holds them, as Fast-CDR's read
+// checks a length before it allocates). On a short buffer the text is left as it was and
+// the exception is Fast-CDR's; the caller puts the stream back, as Fast-CDR's list read does.
 static void read_string(Cdr & cdr, std::string & text)
 {
-  Cdr::state before_length(cdr);
   uint32_t length = 0;
   cdr >> length;
   if (length == 0) {
@@ -116,10 +129,18 @@ static void read_string(Cdr & cdr, std::string & text)
     return;
   }
   if (length > text.capacity()) {
-    // Growing allocates; Fast-CDR's read checks the length before it does.
-    cdr.setState(before_length);
-    cdr >> text;
-    return;
+    // A topic name is read through the stack: that read is the stream's check.
+    char octets[256];
+    if (length <= sizeof octets) {
+      cdr.deserializeArray(octets, length);
+      text.reserve(length);
+      text.assign(octets, without_last_nul(octets, length));
+      return;
+    }
+    if (!layout::stream_holds(cdr, length)) {
+      throw_not_enough_memory();
+    }
+    text.reserve(length);
   }
   const size_t kept = text.size();
   if (length > kept) {
@@ -129,11 +150,9 @@ static void read_string(Cdr & cdr, std::string & text)
     cdr.deserializeArray(text.data(), length);
   } catch (const eprosima::fastcdr::exception::Exception &) {
     text.resize(kept);
-    cdr.setState(before_length);
     throw;
   }
-  // As Fast-CDR's read: a last octet that is not a NUL is kept as a character.
-  text.resize(text[length - 1] == '\0' ? length - 1 : length);
+  text.resize(without_last_nul(text.data(), length));
 }
 
 // Fast-CDR's read operator for std::vector<std::string>, with the strings read in place.
@@ -148,8 +167,7 @@ static void read_string_list(Cdr & cdr, StringList & list)
   }
   if (!layout::stream_holds(cdr, count)) {
     cdr.setState(before_count);
-    throw eprosima::fastcdr::exception::NotEnoughMemoryException(
-            eprosima::fastcdr::exception::NotEnoughMemoryException::NOT_ENOUGH_MEMORY_MESSAGE_DEFAULT);
+    throw_not_enough_memory();
   }
   try {
     list.resize(count);

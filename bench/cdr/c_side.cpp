@@ -207,7 +207,7 @@ private:
 
 void sequence_copy(benchmark::State & state, PayloadShape shape)
 {
-  const TopicLists half = velmora_bench::make_topic_lists(shape / 2);
+  const TopicLists half = velmora_bench::make_topic_lists({shape.strings / 2});
   ResponseSequence from(half, 2);
   ResponseSequence to(half, 2);
   measure(state, velmora_bench::make_topic_lists(shape), [&] {
@@ -219,7 +219,7 @@ void sequence_copy(benchmark::State & state, PayloadShape shape)
 // Into an empty sequence each time: the output grows to two responses, then is emptied.
 void sequence_copy_growing(benchmark::State & state, PayloadShape shape)
 {
-  const TopicLists half = velmora_bench::make_topic_lists(shape / 2);
+  const TopicLists half = velmora_bench::make_topic_lists({shape.strings / 2});
   ResponseSequence from(half, 2);
   measure(state, velmora_bench::make_topic_lists(shape), [&] {
       ResponseSequence to(half, 0);
@@ -288,6 +288,13 @@ BENCHMARK(fastcdr_request_deserialize);
   {"response_copy", response_copy},
   {"sequence_copy", sequence_copy},
   {"sequence_copy_growing", sequence_copy_growing},
+});
+
+[[maybe_unused]] const bool registered_by_length = velmora_bench::register_for_each_length({
+  {"c_serialize", c_serialize},
+  {"fastcdr_serialize", fastcdr_serialize},
+  {"c_deserialize_reused", c_deserialize_reused},
+  {"fastcdr_deserialize_reused", fastcdr_deserialize_reused},
 });
 
 }  // namespace

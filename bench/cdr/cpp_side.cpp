@@ -101,4 +101,9 @@ BENCHMARK(cpp_request_deserialize);
   {"cpp_exact_size", cpp_exact_size},
 });
 
+[[maybe_unused]] const bool registered_by_length = velmora_bench::register_for_each_length({
+  {"cpp_serialize", cpp_serialize},
+  {"cpp_deserialize_reused", cpp_deserialize_reused},
+});
+
 }  // namespace

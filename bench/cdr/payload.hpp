@@ -22,26 +22,33 @@
 namespace velmora_bench
 {
 
-// A payload: this many strings in total, spread over the four lists.
-using PayloadShape = size_t;
+// A payload: this many strings in total, spread over the four lists, of 8 to 64 octets or,
+// given a length, all of that length.
+struct PayloadShape
+{
+  size_t strings;
+  size_t length = 0;
+};
 
-inline constexpr PayloadShape kPayloads[] = {0, 16, 256, 4096, 65536};
+inline constexpr size_t kPayloads[] = {0, 16, 256, 4096, 65536};
+inline constexpr size_t kLengthSweepStrings = 1024;
+inline constexpr size_t kLengths[] = {16, 64, 256, 1024};
 
 // The four lists of a response, in field order.
 using TopicList = std::vector<std::string>;
 using TopicLists = std::array<TopicList, 4>;
 
 // Topic names of 8 to 64 octets, every fifth with non-ASCII characters; the same every run.
-inline TopicLists make_topic_lists(PayloadShape strings)
+inline TopicLists make_topic_lists(PayloadShape shape)
 {
   const char * const kinds[] = {"depth", "rgb", "info", "points"};
   TopicLists lists;
-  for (size_t i = 0; i < strings; ++i) {
+  for (size_t i = 0; i < shape.strings; ++i) {
     const size_t field = i % lists.size();
     char head[32];
     std::snprintf(head, sizeof head, "/%s%s/%zu/", kinds[field], i % 5 == 0 ? "/é" : "", i);
     std::string name = head;
-    const size_t length = 8 + (i * 37) % 57;
+    const size_t length = shape.length != 0 ? shape.length : 8 + (i * 37) % 57;
     name.resize(std::max(length, name.size()), 'x');
     lists[field].push_back(name);
   }
@@ -196,9 +203,23 @@ struct NamedBenchmark
 inline bool register_for_each_payload(std::initializer_list<NamedBenchmark> benchmarks)
 {
   for (const NamedBenchmark & entry : benchmarks) {
-    for (PayloadShape strings : kPayloads) {
+    for (size_t strings : kPayloads) {
       benchmark::RegisterBenchmark(
-        (std::string(entry.name) + "/" + std::to_string(strings)).c_str(), entry.run, strings);
+        (std::string(entry.name) + "/" + std::to_string(strings)).c_str(), entry.run,
+        PayloadShape{strings});
+    }
+  }
+  return true;
+}
+
+// Registers each benchmark once per string length, as "<name>_by_length/<length>".
+inline bool register_for_each_length(std::initializer_list<NamedBenchmark> benchmarks)
+{
+  for (const NamedBenchmark & entry : benchmarks) {
+    for (size_t length : kLengths) {
+      benchmark::RegisterBenchmark(
+        (std::string(entry.name) + "_by_length/" + std::to_string(length)).c_str(), entry.run,
+        PayloadShape{kLengthSweepStrings, length});
     }
   }
   return true;

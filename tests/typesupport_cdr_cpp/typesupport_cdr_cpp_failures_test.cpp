@@ -107,7 +107,8 @@ TEST_P(CdrCppRefusedCountTest, ThrowsAndGivesTheCountBack)
 INSTANTIATE_TEST_SUITE_P(EachList, CdrCppRefusedCountTest, ::testing::Values(0u, 1u, 2u, 3u));
 
 // Enough octets for the count test, but the second string announces more than remain:
-// more than its old text's storage holds, more than its old text, and less.
+// more than its old text's storage holds (a topic name's length, and a longer one), more
+// than its old text, and less.
 class CdrCppStringPastTheEndTest : public ::testing::TestWithParam<std::pair<uint32_t, size_t>> {};
 
 TEST_P(CdrCppStringPastTheEndTest, RestoresTheStreamAndKeepsEarlierElements)
@@ -124,7 +125,8 @@ TEST_P(CdrCppStringPastTheEndTest, RestoresTheStreamAndKeepsEarlierElements)
 
 INSTANTIATE_TEST_SUITE_P(
   Lengths, CdrCppStringPastTheEndTest, ::testing::Values(
-    std::make_pair(uint32_t{100}, size_t{8}), std::make_pair(uint32_t{12}, size_t{8}),
+    std::make_pair(uint32_t{100}, size_t{8}), std::make_pair(uint32_t{1000}, size_t{300}),
+    std::make_pair(uint32_t{12}, size_t{8}),
     std::make_pair(uint32_t{6}, size_t{4})));
 
 // Every truncation of a valid response fails by a stream exception, never by reading
