@@ -164,29 +164,31 @@ void py_attributes_to_py(benchmark::State & state, PayloadShape shape)
   count_elements(state, lists);
 }
 
-// The string work alone, by CPython's own C loops over the same items.
-void py_encode_floor(benchmark::State & state, PayloadShape shape)
+// The string work alone, by CPython's own C loops over the same items: `source` defines a
+// Python function `name` of the four lists, given as str or as their UTF-8 bytes.
+void string_work_floor(
+  benchmark::State & state, PayloadShape shape, bool as_bytes, const char * name,
+  const char * source)
 {
   const TopicLists lists = velmora_bench::make_topic_lists(shape);
-  Ref texts = python_lists(lists, false);
-  Ref encode = python_function("encode",
-    "def encode(lists):\n    return [list(map(str.encode, items)) for items in lists]\n");
+  Ref items = python_lists(lists, as_bytes);
+  Ref work = python_function(name, source);
   for (auto _ : state) {
-    Ref encoded(PyObject_CallOneArg(encode.get(), texts.get()));
+    Ref done(PyObject_CallOneArg(work.get(), items.get()));
   }
   count_elements(state, lists);
 }
 
+void py_encode_floor(benchmark::State & state, PayloadShape shape)
+{
+  string_work_floor(state, shape, false, "encode",
+    "def encode(lists):\n    return [list(map(str.encode, items)) for items in lists]\n");
+}
+
 void py_decode_floor(benchmark::State & state, PayloadShape shape)
 {
-  const TopicLists lists = velmora_bench::make_topic_lists(shape);
-  Ref octets = python_lists(lists, true);
-  Ref decode = python_function("decode",
+  string_work_floor(state, shape, true, "decode",
     "def decode(lists):\n    return [list(map(bytes.decode, items)) for items in lists]\n");
-  for (auto _ : state) {
-    Ref decoded(PyObject_CallOneArg(decode.get(), octets.get()));
-  }
-  count_elements(state, lists);
 }
 
 [[maybe_unused]] const bool registered = velmora_bench::register_for_each_payload({
