@@ -26,8 +26,12 @@ set(VELMORA_TEST_ENV "LD_LIBRARY_PATH=${CMAKE_BINARY_DIR}/lib")
 # The Python package tree that tests and demos import from the build.
 set(VELMORA_PYTHON_BUILD_DIR "${CMAKE_BINARY_DIR}/python")
 
+# Every function with external linkage is declared before it is defined: in a public
+# header when it is interface, otherwise it is static or in an unnamed namespace.
 function(velmora_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror
+    $<$<COMPILE_LANGUAGE:C>:-Wmissing-prototypes>
+    $<$<COMPILE_LANGUAGE:CXX>:-Wmissing-declarations>)
 endfunction()
 
 function(velmora_hidden_interface target)

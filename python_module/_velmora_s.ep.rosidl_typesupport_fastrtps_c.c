@@ -16,6 +16,15 @@
 
 #define VELMORA_PY_PUBLIC __attribute__((visibility("default")))
 
+/* The module's interface: the interpreter calls PyInit, rclpy the registrations. */
+VELMORA_PY_PUBLIC
+int8_t _register_msg_type__srv__get_visual_topics__request(PyObject * module);
+VELMORA_PY_PUBLIC
+int8_t _register_msg_type__srv__get_visual_topics__response(PyObject * module);
+VELMORA_PY_PUBLIC
+int8_t _register_srv_type__srv__get_visual_topics(PyObject * module);
+PyMODINIT_FUNC PyInit_velmora_s__rosidl_typesupport_fastrtps_c(void);
+
 static PyMethodDef velmora__methods[] = {
   {NULL, NULL, 0, NULL},
 };
@@ -131,8 +140,7 @@ int8_t _register_srv_type__srv__get_visual_topics(PyObject * module)
 {
   return add_capsule(
     module, "type_support_srv__srv__get_visual_topics",
-    ROSIDL_TYPESUPPORT_INTERFACE__SERVICE_SYMBOL_NAME(
-      rosidl_typesupport_c, velmora, srv, GetVisualTopics)());
+    rosidl_typesupport_c__get_service_type_support_handle__velmora__srv__GetVisualTopics());
 }
 
 PyMODINIT_FUNC PyInit_velmora_s__rosidl_typesupport_fastrtps_c(void)

@@ -1,40 +1,93 @@
+// Naming: for each entity E (GetVisualTopics_Request_message, ..., GetVisualTopics_service) the tables
+// _E_typesupport_ids, _E_typesupport_symbol_names and _E_typesupport_data, the map
+// _E_typesupport_map over them and the handle E_type_support_handle that carries the map.
 #include "cpp_dispatch_tables.hpp"
-#include "velmora/srv/get_visual_topics.hpp"
+#include "velmora/srv/detail/get_visual_topics__rosidl_typesupport_cpp.hpp"
 
 namespace velmora::srv::rosidl_typesupport_cpp
 {
 
-CPP_DISPATCH_TABLES(
-  message, "velmora", GetVisualTopics_Request_message,
+static const char * const _GetVisualTopics_Request_message_typesupport_ids[2] = {
+  "rosidl_typesupport_fastrtps_cpp", "rosidl_typesupport_introspection_cpp"};
+static const char * const _GetVisualTopics_Request_message_typesupport_symbol_names[2] = {
   "rosidl_typesupport_fastrtps_cpp__get_message_type_support_handle__velmora__srv__GetVisualTopics_Request",
-  "rosidl_typesupport_introspection_cpp__get_message_type_support_handle__velmora__srv__GetVisualTopics_Request")
+  "rosidl_typesupport_introspection_cpp__get_message_type_support_handle__velmora__srv__GetVisualTopics_Request"};
+static void * _GetVisualTopics_Request_message_typesupport_data[2] = {nullptr, nullptr};
+static const type_support_map_t _GetVisualTopics_Request_message_typesupport_map = {
+  2, "velmora", &_GetVisualTopics_Request_message_typesupport_ids[0], &_GetVisualTopics_Request_message_typesupport_symbol_names[0],
+  &_GetVisualTopics_Request_message_typesupport_data[0]};
+static rosidl_message_type_support_t GetVisualTopics_Request_message_type_support_handle = {
+  ::rosidl_typesupport_cpp::typesupport_identifier, &_GetVisualTopics_Request_message_typesupport_map,
+  &::rosidl_typesupport_cpp::get_message_typesupport_handle_function};
 
-CPP_DISPATCH_TABLES(
-  message, "velmora", GetVisualTopics_Response_message,
+static const char * const _GetVisualTopics_Response_message_typesupport_ids[2] = {
+  "rosidl_typesupport_fastrtps_cpp", "rosidl_typesupport_introspection_cpp"};
+static const char * const _GetVisualTopics_Response_message_typesupport_symbol_names[2] = {
   "rosidl_typesupport_fastrtps_cpp__get_message_type_support_handle__velmora__srv__GetVisualTopics_Response",
-  "rosidl_typesupport_introspection_cpp__get_message_type_support_handle__velmora__srv__GetVisualTopics_Response")
+  "rosidl_typesupport_introspection_cpp__get_message_type_support_handle__velmora__srv__GetVisualTopics_Response"};
+static void * _GetVisualTopics_Response_message_typesupport_data[2] = {nullptr, nullptr};
+static const type_support_map_t _GetVisualTopics_Response_message_typesupport_map = {
+  2, "velmora", &_GetVisualTopics_Response_message_typesupport_ids[0], &_GetVisualTopics_Response_message_typesupport_symbol_names[0],
+  &_GetVisualTopics_Response_message_typesupport_data[0]};
+static rosidl_message_type_support_t GetVisualTopics_Response_message_type_support_handle = {
+  ::rosidl_typesupport_cpp::typesupport_identifier, &_GetVisualTopics_Response_message_typesupport_map,
+  &::rosidl_typesupport_cpp::get_message_typesupport_handle_function};
 
-CPP_DISPATCH_TABLES(
-  service, "velmora", GetVisualTopics_service,
+static const char * const _GetVisualTopics_service_typesupport_ids[2] = {
+  "rosidl_typesupport_fastrtps_cpp", "rosidl_typesupport_introspection_cpp"};
+static const char * const _GetVisualTopics_service_typesupport_symbol_names[2] = {
   "rosidl_typesupport_fastrtps_cpp__get_service_type_support_handle__velmora__srv__GetVisualTopics",
-  "rosidl_typesupport_introspection_cpp__get_service_type_support_handle__velmora__srv__GetVisualTopics")
+  "rosidl_typesupport_introspection_cpp__get_service_type_support_handle__velmora__srv__GetVisualTopics"};
+static void * _GetVisualTopics_service_typesupport_data[2] = {nullptr, nullptr};
+static const type_support_map_t _GetVisualTopics_service_typesupport_map = {
+  2, "velmora", &_GetVisualTopics_service_typesupport_ids[0], &_GetVisualTopics_service_typesupport_symbol_names[0],
+  &_GetVisualTopics_service_typesupport_data[0]};
+static rosidl_service_type_support_t GetVisualTopics_service_type_support_handle = {
+  ::rosidl_typesupport_cpp::typesupport_identifier, &_GetVisualTopics_service_typesupport_map,
+  &::rosidl_typesupport_cpp::get_service_typesupport_handle_function};
 
 }  // namespace velmora::srv::rosidl_typesupport_cpp
 
-CPP_DISPATCH_GETTERS(
-  message, velmora::srv::GetVisualTopics_Request,
-  velmora::srv::rosidl_typesupport_cpp::GetVisualTopics_Request_message_type_support_handle,
-  ROSIDL_TYPESUPPORT_INTERFACE__MESSAGE_SYMBOL_NAME(
-    rosidl_typesupport_cpp, velmora, srv, GetVisualTopics_Request))
+template<>
+const rosidl_message_type_support_t *
+rosidl_typesupport_cpp::get_message_type_support_handle<velmora::srv::GetVisualTopics_Request>()
+{
+  return &velmora::srv::rosidl_typesupport_cpp::GetVisualTopics_Request_message_type_support_handle;
+}
 
-CPP_DISPATCH_GETTERS(
-  message, velmora::srv::GetVisualTopics_Response,
-  velmora::srv::rosidl_typesupport_cpp::GetVisualTopics_Response_message_type_support_handle,
-  ROSIDL_TYPESUPPORT_INTERFACE__MESSAGE_SYMBOL_NAME(
-    rosidl_typesupport_cpp, velmora, srv, GetVisualTopics_Response))
+template<>
+const rosidl_message_type_support_t *
+rosidl_typesupport_cpp::get_message_type_support_handle<velmora::srv::GetVisualTopics_Response>()
+{
+  return &velmora::srv::rosidl_typesupport_cpp::GetVisualTopics_Response_message_type_support_handle;
+}
 
-CPP_DISPATCH_GETTERS(
-  service, velmora::srv::GetVisualTopics,
-  velmora::srv::rosidl_typesupport_cpp::GetVisualTopics_service_type_support_handle,
-  ROSIDL_TYPESUPPORT_INTERFACE__SERVICE_SYMBOL_NAME(
-    rosidl_typesupport_cpp, velmora, srv, GetVisualTopics))
+template<>
+const rosidl_service_type_support_t *
+rosidl_typesupport_cpp::get_service_type_support_handle<velmora::srv::GetVisualTopics>()
+{
+  return &velmora::srv::rosidl_typesupport_cpp::GetVisualTopics_service_type_support_handle;
+}
+
+extern "C"
+{
+
+const rosidl_message_type_support_t *
+rosidl_typesupport_cpp__get_message_type_support_handle__velmora__srv__GetVisualTopics_Request()
+{
+  return rosidl_typesupport_cpp::get_message_type_support_handle<velmora::srv::GetVisualTopics_Request>();
+}
+
+const rosidl_message_type_support_t *
+rosidl_typesupport_cpp__get_message_type_support_handle__velmora__srv__GetVisualTopics_Response()
+{
+  return rosidl_typesupport_cpp::get_message_type_support_handle<velmora::srv::GetVisualTopics_Response>();
+}
+
+const rosidl_service_type_support_t *
+rosidl_typesupport_cpp__get_service_type_support_handle__velmora__srv__GetVisualTopics()
+{
+  return rosidl_typesupport_cpp::get_service_type_support_handle<velmora::srv::GetVisualTopics>();
+}
+
+}  // extern "C"

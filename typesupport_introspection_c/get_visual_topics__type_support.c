@@ -3,13 +3,13 @@
  * inspects messages by reflection.
  *
  * Naming: a message's tables and wrappers are
- *   velmora__srv__<Msg>__rosidl_typesupport_introspection_c__<Msg>_<what>      (NAME)
+ *   velmora__srv__<Msg>__rosidl_typesupport_introspection_c__<Msg>_<what>,
  * the response's field accessors are
  *   velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__
- *     <kind>_function__GetVisualTopics_Response__<field>                       (ACCESSOR)
+ *     <kind>_function__GetVisualTopics_Response__<field>
  * and the service's tables are
  *   velmora__srv__detail__get_visual_topics__rosidl_typesupport_introspection_c__
- *     GetVisualTopics_<what>                                                   (SERVICE_NAME).
+ *     GetVisualTopics_<what>.
  * Dispatchers look the getters up by symbol name, so every exported name is interface.
  */
 #include <stdbool.h>
@@ -24,53 +24,29 @@
 #include "rosidl_typesupport_introspection_c/message_introspection.h"
 #include "rosidl_typesupport_introspection_c/service_introspection.h"
 
-#include "velmora/msg/rosidl_typesupport_introspection_c__visibility_control.h"
 #include "velmora/srv/detail/get_visual_topics__functions.h"
 #include "velmora/srv/detail/get_visual_topics__rosidl_typesupport_introspection_c.h"
 #include "velmora/srv/detail/get_visual_topics__struct.h"
 
-#define EXPORT ROSIDL_TYPESUPPORT_INTROSPECTION_C_PUBLIC_velmora
-
-#define NAME(MSG, WHAT) \
-  velmora__srv__##MSG##__rosidl_typesupport_introspection_c__##MSG##_##WHAT
-#define ACCESSOR(KIND, FIELD) \
-  velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__##KIND##_function__GetVisualTopics_Response__##FIELD
-#define SERVICE_NAME(WHAT) \
-  velmora__srv__detail__get_visual_topics__rosidl_typesupport_introspection_c__GetVisualTopics_##WHAT
-#define MESSAGE_GETTER(MSG) \
-  ROSIDL_TYPESUPPORT_INTERFACE__MESSAGE_SYMBOL_NAME(rosidl_typesupport_introspection_c, velmora, srv, MSG)
-#define SERVICE_GETTER \
-  ROSIDL_TYPESUPPORT_INTERFACE__SERVICE_SYMBOL_NAME(rosidl_typesupport_introspection_c, velmora, srv, GetVisualTopics)
-
-/* The response's lists, in declaration order. */
-#define RESPONSE_STRING_LISTS(X) \
-  X(depth_image_topics) \
-  X(rgb_image_topics) \
-  X(camera_info_topics) \
-  X(point_cloud_topics)
-
+typedef rosidl_typesupport_introspection_c__MessageMember MessageMember;
 typedef rosidl_typesupport_introspection_c__MessageMembers MessageMembers;
 typedef rosidl_runtime_c__String String;
 typedef rosidl_runtime_c__String__Sequence StringList;
+typedef velmora__srv__GetVisualTopics_Request Request;
+typedef velmora__srv__GetVisualTopics_Response Response;
 
 /*
- * The getters fill null pointers of the tables on first use, possibly from
- * several threads at once. The compare-exchange lets exactly one call write;
- * its acquire, on success and on failure alike, orders every later plain read
- * of the pointer after that write.
+ * The getters fill null pointers of the tables on first use, possibly from several threads
+ * at once. The compare-exchange lets exactly one call write; its acquire, on success and on
+ * failure alike, orders every later plain read of the pointer after that write.
  */
-#define STORE_ONCE(slot, value) \
-  do { \
-    __typeof__(*(slot)) expected_ = NULL; \
-    __atomic_compare_exchange_n((slot), &expected_, (value), false, __ATOMIC_ACQ_REL, __ATOMIC_ACQUIRE); \
-  } while (0)
-
-#define IS_UNSET(slot) (__atomic_load_n((slot), __ATOMIC_ACQUIRE) == NULL)
-
 static void complete_identifier(const char ** slot)
 {
-  if (IS_UNSET(slot)) {
-    STORE_ONCE(slot, rosidl_typesupport_introspection_c__identifier);
+  if (__atomic_load_n(slot, __ATOMIC_ACQUIRE) == NULL) {
+    const char * expected = NULL;
+    __atomic_compare_exchange_n(
+      slot, &expected, rosidl_typesupport_introspection_c__identifier, false,
+      __ATOMIC_ACQ_REL, __ATOMIC_ACQUIRE);
   }
 }
 
@@ -78,9 +54,11 @@ static void complete_identifier(const char ** slot)
 static void complete_members(
   const MessageMembers ** slot, const rosidl_message_type_support_t * (*getter)(void))
 {
-  if (IS_UNSET(slot)) {
-    const MessageMembers * members = getter()->data;
-    STORE_ONCE(slot, members);
+  if (__atomic_load_n(slot, __ATOMIC_ACQUIRE) == NULL) {
+    const MessageMembers * expected = NULL;
+    __atomic_compare_exchange_n(
+      slot, &expected, (const MessageMembers *)getter()->data, false,
+      __ATOMIC_ACQ_REL, __ATOMIC_ACQUIRE);
   }
 }
 
@@ -102,9 +80,14 @@ static void * string_list_item(void * untyped_list, size_t index)
 }
 
 /* Copies the three fields only: both records then refer to one buffer. */
-static void share_string(void * untyped_destination, const void * untyped_source)
+static void string_list_fetch(const void * untyped_list, size_t index, void * untyped_value)
 {
-  *(String *)untyped_destination = *(const String *)untyped_source;
+  *(String *)untyped_value = *(const String *)string_list_item_const(untyped_list, index);
+}
+
+static void string_list_assign(void * untyped_list, size_t index, const void * untyped_value)
+{
+  *(String *)string_list_item(untyped_list, index) = *(const String *)untyped_value;
 }
 
 /* Every old string goes, whatever the new size: the list is rebuilt from empty strings. */
@@ -115,149 +98,322 @@ static bool string_list_rebuild(void * untyped_list, size_t size)
   return rosidl_runtime_c__String__Sequence__init(list, size);
 }
 
-#define STRING_LIST_ACCESSORS(FIELD) \
-  EXPORT size_t ACCESSOR(size, FIELD)(const void * untyped_list) \
-  { \
-    return string_list_size(untyped_list); \
-  } \
-  EXPORT const void * ACCESSOR(get_const, FIELD)(const void * untyped_list, size_t index) \
-  { \
-    return string_list_item_const(untyped_list, index); \
-  } \
-  EXPORT void * ACCESSOR(get, FIELD)(void * untyped_list, size_t index) \
-  { \
-    return string_list_item(untyped_list, index); \
-  } \
-  EXPORT void ACCESSOR(fetch, FIELD)(const void * untyped_list, size_t index, void * untyped_value) \
-  { \
-    share_string(untyped_value, ACCESSOR(get_const, FIELD)(untyped_list, index)); \
-  } \
-  EXPORT void ACCESSOR(assign, FIELD)(void * untyped_list, size_t index, const void * untyped_value) \
-  { \
-    share_string(ACCESSOR(get, FIELD)(untyped_list, index), untyped_value); \
-  } \
-  EXPORT bool ACCESSOR(resize, FIELD)(void * untyped_list, size_t size) \
-  { \
-    return string_list_rebuild(untyped_list, size); \
-  }
+size_t velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__size_function__GetVisualTopics_Response__depth_image_topics(
+  const void * untyped_list)
+{
+  return string_list_size(untyped_list);
+}
 
-RESPONSE_STRING_LISTS(STRING_LIST_ACCESSORS)
+const void * velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__get_const_function__GetVisualTopics_Response__depth_image_topics(
+  const void * untyped_list, size_t index)
+{
+  return string_list_item_const(untyped_list, index);
+}
+
+void * velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__get_function__GetVisualTopics_Response__depth_image_topics(
+  void * untyped_list, size_t index)
+{
+  return string_list_item(untyped_list, index);
+}
+
+void velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__fetch_function__GetVisualTopics_Response__depth_image_topics(
+  const void * untyped_list, size_t index, void * untyped_value)
+{
+  string_list_fetch(untyped_list, index, untyped_value);
+}
+
+void velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__assign_function__GetVisualTopics_Response__depth_image_topics(
+  void * untyped_list, size_t index, const void * untyped_value)
+{
+  string_list_assign(untyped_list, index, untyped_value);
+}
+
+bool velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__resize_function__GetVisualTopics_Response__depth_image_topics(
+  void * untyped_list, size_t size)
+{
+  return string_list_rebuild(untyped_list, size);
+}
+
+size_t velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__size_function__GetVisualTopics_Response__rgb_image_topics(
+  const void * untyped_list)
+{
+  return string_list_size(untyped_list);
+}
+
+const void * velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__get_const_function__GetVisualTopics_Response__rgb_image_topics(
+  const void * untyped_list, size_t index)
+{
+  return string_list_item_const(untyped_list, index);
+}
+
+void * velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__get_function__GetVisualTopics_Response__rgb_image_topics(
+  void * untyped_list, size_t index)
+{
+  return string_list_item(untyped_list, index);
+}
+
+void velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__fetch_function__GetVisualTopics_Response__rgb_image_topics(
+  const void * untyped_list, size_t index, void * untyped_value)
+{
+  string_list_fetch(untyped_list, index, untyped_value);
+}
+
+void velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__assign_function__GetVisualTopics_Response__rgb_image_topics(
+  void * untyped_list, size_t index, const void * untyped_value)
+{
+  string_list_assign(untyped_list, index, untyped_value);
+}
+
+bool velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__resize_function__GetVisualTopics_Response__rgb_image_topics(
+  void * untyped_list, size_t size)
+{
+  return string_list_rebuild(untyped_list, size);
+}
+
+size_t velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__size_function__GetVisualTopics_Response__camera_info_topics(
+  const void * untyped_list)
+{
+  return string_list_size(untyped_list);
+}
+
+const void * velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__get_const_function__GetVisualTopics_Response__camera_info_topics(
+  const void * untyped_list, size_t index)
+{
+  return string_list_item_const(untyped_list, index);
+}
+
+void * velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__get_function__GetVisualTopics_Response__camera_info_topics(
+  void * untyped_list, size_t index)
+{
+  return string_list_item(untyped_list, index);
+}
+
+void velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__fetch_function__GetVisualTopics_Response__camera_info_topics(
+  const void * untyped_list, size_t index, void * untyped_value)
+{
+  string_list_fetch(untyped_list, index, untyped_value);
+}
+
+void velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__assign_function__GetVisualTopics_Response__camera_info_topics(
+  void * untyped_list, size_t index, const void * untyped_value)
+{
+  string_list_assign(untyped_list, index, untyped_value);
+}
+
+bool velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__resize_function__GetVisualTopics_Response__camera_info_topics(
+  void * untyped_list, size_t size)
+{
+  return string_list_rebuild(untyped_list, size);
+}
+
+size_t velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__size_function__GetVisualTopics_Response__point_cloud_topics(
+  const void * untyped_list)
+{
+  return string_list_size(untyped_list);
+}
+
+const void * velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__get_const_function__GetVisualTopics_Response__point_cloud_topics(
+  const void * untyped_list, size_t index)
+{
+  return string_list_item_const(untyped_list, index);
+}
+
+void * velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__get_function__GetVisualTopics_Response__point_cloud_topics(
+  void * untyped_list, size_t index)
+{
+  return string_list_item(untyped_list, index);
+}
+
+void velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__fetch_function__GetVisualTopics_Response__point_cloud_topics(
+  const void * untyped_list, size_t index, void * untyped_value)
+{
+  string_list_fetch(untyped_list, index, untyped_value);
+}
+
+void velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__assign_function__GetVisualTopics_Response__point_cloud_topics(
+  void * untyped_list, size_t index, const void * untyped_value)
+{
+  string_list_assign(untyped_list, index, untyped_value);
+}
+
+bool velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__resize_function__GetVisualTopics_Response__point_cloud_topics(
+  void * untyped_list, size_t size)
+{
+  return string_list_rebuild(untyped_list, size);
+}
 
 /*
- * The members record's init has no result and no field declares a default,
- * so every mode is a plain __init and its result is dropped.
+ * The members record's init has no result and no field declares a default, so every mode
+ * is a plain __init and its result is dropped.
  */
-#define LIFECYCLE_WRAPPERS(MSG) \
-  EXPORT void NAME(MSG, init_function)( \
-    void * message_memory, enum rosidl_runtime_c__message_initialization mode) \
-  { \
-    (void)mode; \
-    (void)velmora__srv__##MSG##__init(message_memory); \
-  } \
-  EXPORT void NAME(MSG, fini_function)(void * message_memory) \
-  { \
-    velmora__srv__##MSG##__fini(message_memory); \
-  }
+void velmora__srv__GetVisualTopics_Request__rosidl_typesupport_introspection_c__GetVisualTopics_Request_init_function(
+  void * message_memory, enum rosidl_runtime_c__message_initialization mode)
+{
+  (void)mode;
+  (void)velmora__srv__GetVisualTopics_Request__init(message_memory);
+}
 
-LIFECYCLE_WRAPPERS(GetVisualTopics_Request)
-LIFECYCLE_WRAPPERS(GetVisualTopics_Response)
+void velmora__srv__GetVisualTopics_Request__rosidl_typesupport_introspection_c__GetVisualTopics_Request_fini_function(
+  void * message_memory)
+{
+  velmora__srv__GetVisualTopics_Request__fini(message_memory);
+}
 
-/* Member tables */
+void velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__GetVisualTopics_Response_init_function(
+  void * message_memory, enum rosidl_runtime_c__message_initialization mode)
+{
+  (void)mode;
+  (void)velmora__srv__GetVisualTopics_Response__init(message_memory);
+}
 
-static const rosidl_typesupport_introspection_c__MessageMember
-  NAME(GetVisualTopics_Request, message_member_array)[] = {
+void velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__GetVisualTopics_Response_fini_function(
+  void * message_memory)
+{
+  velmora__srv__GetVisualTopics_Response__fini(message_memory);
+}
+
+/* Member tables, rows in field order. Fields not named are zero: nothing is bounded, no
+ * member is nested and none has a default. */
+
+static const MessageMember
+  velmora__srv__GetVisualTopics_Request__rosidl_typesupport_introspection_c__GetVisualTopics_Request_message_member_array[] = {
   {
     .name_ = "refresh",
     .type_id_ = rosidl_typesupport_introspection_c__ROS_TYPE_BOOLEAN,
-    .string_upper_bound_ = 0,
-    .members_ = NULL,
-    .is_array_ = false,
-    .array_size_ = 0,
-    .is_upper_bound_ = false,
-    .offset_ = offsetof(velmora__srv__GetVisualTopics_Request, refresh),
-    .default_value_ = NULL,
-    /* Read and written in place, at the record plus offset_. */
-    .size_function = NULL,
-    .get_const_function = NULL,
-    .get_function = NULL,
-    .fetch_function = NULL,
-    .assign_function = NULL,
-    .resize_function = NULL,
+    .offset_ = offsetof(Request, refresh),
+    /* Read and written in place, at the record plus offset_: no accessors. */
   },
 };
 
-/* An unbounded list of unbounded strings. */
-#define STRING_LIST_MEMBER(FIELD) \
-  { \
-    .name_ = #FIELD, \
-    .type_id_ = rosidl_typesupport_introspection_c__ROS_TYPE_STRING, \
-    .string_upper_bound_ = 0, \
-    .members_ = NULL, \
-    .is_array_ = true, \
-    .array_size_ = 0, \
-    .is_upper_bound_ = false, \
-    .offset_ = offsetof(velmora__srv__GetVisualTopics_Response, FIELD), \
-    .default_value_ = NULL, \
-    .size_function = ACCESSOR(size, FIELD), \
-    .get_const_function = ACCESSOR(get_const, FIELD), \
-    .get_function = ACCESSOR(get, FIELD), \
-    .fetch_function = ACCESSOR(fetch, FIELD), \
-    .assign_function = ACCESSOR(assign, FIELD), \
-    .resize_function = ACCESSOR(resize, FIELD), \
+/* Unbounded lists of unbounded strings. */
+static const MessageMember
+  velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__GetVisualTopics_Response_message_member_array[] = {
+  {
+    .name_ = "depth_image_topics",
+    .type_id_ = rosidl_typesupport_introspection_c__ROS_TYPE_STRING,
+    .is_array_ = true,
+    .offset_ = offsetof(Response, depth_image_topics),
+    .size_function = velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__size_function__GetVisualTopics_Response__depth_image_topics,
+    .get_const_function = velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__get_const_function__GetVisualTopics_Response__depth_image_topics,
+    .get_function = velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__get_function__GetVisualTopics_Response__depth_image_topics,
+    .fetch_function = velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__fetch_function__GetVisualTopics_Response__depth_image_topics,
+    .assign_function = velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__assign_function__GetVisualTopics_Response__depth_image_topics,
+    .resize_function = velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__resize_function__GetVisualTopics_Response__depth_image_topics,
   },
-
-static const rosidl_typesupport_introspection_c__MessageMember
-  NAME(GetVisualTopics_Response, message_member_array)[] = {
-  RESPONSE_STRING_LISTS(STRING_LIST_MEMBER)
+  {
+    .name_ = "rgb_image_topics",
+    .type_id_ = rosidl_typesupport_introspection_c__ROS_TYPE_STRING,
+    .is_array_ = true,
+    .offset_ = offsetof(Response, rgb_image_topics),
+    .size_function = velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__size_function__GetVisualTopics_Response__rgb_image_topics,
+    .get_const_function = velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__get_const_function__GetVisualTopics_Response__rgb_image_topics,
+    .get_function = velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__get_function__GetVisualTopics_Response__rgb_image_topics,
+    .fetch_function = velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__fetch_function__GetVisualTopics_Response__rgb_image_topics,
+    .assign_function = velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__assign_function__GetVisualTopics_Response__rgb_image_topics,
+    .resize_function = velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__resize_function__GetVisualTopics_Response__rgb_image_topics,
+  },
+  {
+    .name_ = "camera_info_topics",
+    .type_id_ = rosidl_typesupport_introspection_c__ROS_TYPE_STRING,
+    .is_array_ = true,
+    .offset_ = offsetof(Response, camera_info_topics),
+    .size_function = velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__size_function__GetVisualTopics_Response__camera_info_topics,
+    .get_const_function = velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__get_const_function__GetVisualTopics_Response__camera_info_topics,
+    .get_function = velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__get_function__GetVisualTopics_Response__camera_info_topics,
+    .fetch_function = velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__fetch_function__GetVisualTopics_Response__camera_info_topics,
+    .assign_function = velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__assign_function__GetVisualTopics_Response__camera_info_topics,
+    .resize_function = velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__resize_function__GetVisualTopics_Response__camera_info_topics,
+  },
+  {
+    .name_ = "point_cloud_topics",
+    .type_id_ = rosidl_typesupport_introspection_c__ROS_TYPE_STRING,
+    .is_array_ = true,
+    .offset_ = offsetof(Response, point_cloud_topics),
+    .size_function = velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__size_function__GetVisualTopics_Response__point_cloud_topics,
+    .get_const_function = velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__get_const_function__GetVisualTopics_Response__point_cloud_topics,
+    .get_function = velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__get_function__GetVisualTopics_Response__point_cloud_topics,
+    .fetch_function = velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__fetch_function__GetVisualTopics_Response__point_cloud_topics,
+    .assign_function = velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__assign_function__GetVisualTopics_Response__point_cloud_topics,
+    .resize_function = velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__resize_function__GetVisualTopics_Response__point_cloud_topics,
+  },
 };
 
-/* Members record, handle and getter of one message; the getter fills in the identifier. */
-#define MESSAGE_TYPE_SUPPORT(MSG) \
-  static const MessageMembers NAME(MSG, message_members) = { \
-    .message_namespace_ = "velmora__srv", \
-    .message_name_ = #MSG, \
-    .member_count_ = \
-      sizeof(NAME(MSG, message_member_array)) / sizeof(NAME(MSG, message_member_array)[0]), \
-    .size_of_ = sizeof(velmora__srv__##MSG), \
-    .members_ = NAME(MSG, message_member_array), \
-    .init_function = NAME(MSG, init_function), \
-    .fini_function = NAME(MSG, fini_function), \
-  }; \
-  static rosidl_message_type_support_t NAME(MSG, message_type_support_handle) = { \
-    .typesupport_identifier = NULL, \
-    .data = &NAME(MSG, message_members), \
-    .func = get_message_typesupport_handle_function, \
-  }; \
-  EXPORT const rosidl_message_type_support_t * MESSAGE_GETTER(MSG)(void) \
-  { \
-    complete_identifier(&NAME(MSG, message_type_support_handle).typesupport_identifier); \
-    return &NAME(MSG, message_type_support_handle); \
-  }
+/* GetVisualTopics_Request: members record, handle and getter; the getter fills in the identifier. */
 
-MESSAGE_TYPE_SUPPORT(GetVisualTopics_Request)
-MESSAGE_TYPE_SUPPORT(GetVisualTopics_Response)
+static const MessageMembers velmora__srv__GetVisualTopics_Request__rosidl_typesupport_introspection_c__GetVisualTopics_Request_message_members = {
+  .message_namespace_ = "velmora__srv",
+  .message_name_ = "GetVisualTopics_Request",
+  .member_count_ = sizeof(velmora__srv__GetVisualTopics_Request__rosidl_typesupport_introspection_c__GetVisualTopics_Request_message_member_array) /
+    sizeof(velmora__srv__GetVisualTopics_Request__rosidl_typesupport_introspection_c__GetVisualTopics_Request_message_member_array[0]),
+  .size_of_ = sizeof(Request),
+  .members_ = velmora__srv__GetVisualTopics_Request__rosidl_typesupport_introspection_c__GetVisualTopics_Request_message_member_array,
+  .init_function = velmora__srv__GetVisualTopics_Request__rosidl_typesupport_introspection_c__GetVisualTopics_Request_init_function,
+  .fini_function = velmora__srv__GetVisualTopics_Request__rosidl_typesupport_introspection_c__GetVisualTopics_Request_fini_function,
+};
 
-/* Service; the getter fills in the identifier and both members pointers. */
+static rosidl_message_type_support_t velmora__srv__GetVisualTopics_Request__rosidl_typesupport_introspection_c__GetVisualTopics_Request_message_type_support_handle = {
+  .typesupport_identifier = NULL,
+  .data = &velmora__srv__GetVisualTopics_Request__rosidl_typesupport_introspection_c__GetVisualTopics_Request_message_members,
+  .func = get_message_typesupport_handle_function,
+};
 
-static rosidl_typesupport_introspection_c__ServiceMembers SERVICE_NAME(service_members) = {
+const rosidl_message_type_support_t *
+rosidl_typesupport_introspection_c__get_message_type_support_handle__velmora__srv__GetVisualTopics_Request(void)
+{
+  complete_identifier(&velmora__srv__GetVisualTopics_Request__rosidl_typesupport_introspection_c__GetVisualTopics_Request_message_type_support_handle.typesupport_identifier);
+  return &velmora__srv__GetVisualTopics_Request__rosidl_typesupport_introspection_c__GetVisualTopics_Request_message_type_support_handle;
+}
+
+/* GetVisualTopics_Response: members record, handle and getter; the getter fills in the identifier. */
+
+static const MessageMembers velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__GetVisualTopics_Response_message_members = {
+  .message_namespace_ = "velmora__srv",
+  .message_name_ = "GetVisualTopics_Response",
+  .member_count_ = sizeof(velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__GetVisualTopics_Response_message_member_array) /
+    sizeof(velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__GetVisualTopics_Response_message_member_array[0]),
+  .size_of_ = sizeof(Response),
+  .members_ = velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__GetVisualTopics_Response_message_member_array,
+  .init_function = velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__GetVisualTopics_Response_init_function,
+  .fini_function = velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__GetVisualTopics_Response_fini_function,
+};
+
+static rosidl_message_type_support_t velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__GetVisualTopics_Response_message_type_support_handle = {
+  .typesupport_identifier = NULL,
+  .data = &velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__GetVisualTopics_Response_message_members,
+  .func = get_message_typesupport_handle_function,
+};
+
+const rosidl_message_type_support_t *
+rosidl_typesupport_introspection_c__get_message_type_support_handle__velmora__srv__GetVisualTopics_Response(void)
+{
+  complete_identifier(&velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__GetVisualTopics_Response_message_type_support_handle.typesupport_identifier);
+  return &velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__GetVisualTopics_Response_message_type_support_handle;
+}
+
+/* The service; the getter fills in the identifier and both members pointers. */
+
+static rosidl_typesupport_introspection_c__ServiceMembers velmora__srv__detail__get_visual_topics__rosidl_typesupport_introspection_c__GetVisualTopics_service_members = {
   .service_namespace_ = "velmora__srv",
   .service_name_ = "GetVisualTopics",
   .request_members_ = NULL,
   .response_members_ = NULL,
 };
 
-static rosidl_service_type_support_t SERVICE_NAME(service_type_support_handle) = {
+static rosidl_service_type_support_t velmora__srv__detail__get_visual_topics__rosidl_typesupport_introspection_c__GetVisualTopics_service_type_support_handle = {
   .typesupport_identifier = NULL,
-  .data = &SERVICE_NAME(service_members),
+  .data = &velmora__srv__detail__get_visual_topics__rosidl_typesupport_introspection_c__GetVisualTopics_service_members,
   .func = get_service_typesupport_handle_function,
 };
 
-EXPORT const rosidl_service_type_support_t * SERVICE_GETTER(void)
+const rosidl_service_type_support_t *
+rosidl_typesupport_introspection_c__get_service_type_support_handle__velmora__srv__GetVisualTopics(void)
 {
-  complete_identifier(&SERVICE_NAME(service_type_support_handle).typesupport_identifier);
+  complete_identifier(&velmora__srv__detail__get_visual_topics__rosidl_typesupport_introspection_c__GetVisualTopics_service_type_support_handle.typesupport_identifier);
   complete_members(
-    &SERVICE_NAME(service_members).request_members_, MESSAGE_GETTER(GetVisualTopics_Request));
+    &velmora__srv__detail__get_visual_topics__rosidl_typesupport_introspection_c__GetVisualTopics_service_members.request_members_,
+    rosidl_typesupport_introspection_c__get_message_type_support_handle__velmora__srv__GetVisualTopics_Request);
   complete_members(
-    &SERVICE_NAME(service_members).response_members_, MESSAGE_GETTER(GetVisualTopics_Response));
-  return &SERVICE_NAME(service_type_support_handle);
+    &velmora__srv__detail__get_visual_topics__rosidl_typesupport_introspection_c__GetVisualTopics_service_members.response_members_,
+    rosidl_typesupport_introspection_c__get_message_type_support_handle__velmora__srv__GetVisualTopics_Response);
+  return &velmora__srv__detail__get_visual_topics__rosidl_typesupport_introspection_c__GetVisualTopics_service_type_support_handle;
 }

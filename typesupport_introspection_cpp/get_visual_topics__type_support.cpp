@@ -14,7 +14,6 @@
 #include "rosidl_runtime_c/message_type_support_struct.h"
 #include "rosidl_runtime_c/service_type_support_struct.h"
 #include "rosidl_runtime_cpp/message_initialization.hpp"
-#include "rosidl_typesupport_interface/macros.h"
 #include "rosidl_typesupport_introspection_cpp/field_types.hpp"
 #include "rosidl_typesupport_introspection_cpp/identifier.hpp"
 #include "rosidl_typesupport_introspection_cpp/message_introspection.hpp"
@@ -22,18 +21,8 @@
 #include "rosidl_typesupport_introspection_cpp/service_introspection.hpp"
 #include "rosidl_typesupport_introspection_cpp/service_type_support_decl.hpp"
 
-#include "velmora/msg/rosidl_typesupport_introspection_cpp__visibility_control.h"
 #include "velmora/srv/detail/get_visual_topics__rosidl_typesupport_introspection_cpp.hpp"
 #include "velmora/srv/detail/get_visual_topics__struct.hpp"
-
-#define EXPORT ROSIDL_TYPESUPPORT_INTROSPECTION_CPP_PUBLIC_velmora
-
-// The response's lists, in declaration order.
-#define RESPONSE_STRING_LISTS(X) \
-  X(depth_image_topics) \
-  X(rgb_image_topics) \
-  X(camera_info_topics) \
-  X(point_cloud_topics)
 
 namespace velmora::srv::rosidl_typesupport_introspection_cpp
 {
@@ -79,9 +68,14 @@ void * list_item(void * untyped_list, size_t index)
   return &(*static_cast<StringList *>(untyped_list))[index];
 }
 
-void copy_string(void * untyped_destination, const void * untyped_source)
+void list_fetch(const void * untyped_list, size_t index, void * untyped_value)
 {
-  *static_cast<String *>(untyped_destination) = *static_cast<const String *>(untyped_source);
+  *static_cast<String *>(untyped_value) = *static_cast<const String *>(list_item_const(untyped_list, index));
+}
+
+void list_assign(void * untyped_list, size_t index, const void * untyped_value)
+{
+  *static_cast<String *>(list_item(untyped_list, index)) = *static_cast<const String *>(untyped_value);
 }
 
 void list_resize(void * untyped_list, size_t size)
@@ -91,59 +85,147 @@ void list_resize(void * untyped_list, size_t size)
 
 }  // namespace
 
-EXPORT void GetVisualTopics_Request_init_function(
+void GetVisualTopics_Request_init_function(
   void * message_memory, ::rosidl_runtime_cpp::MessageInitialization mode)
 {
   construct_in<Request>(message_memory, mode);
 }
 
-EXPORT void GetVisualTopics_Request_fini_function(void * message_memory)
+void GetVisualTopics_Request_fini_function(void * message_memory)
 {
   destroy_in<Request>(message_memory);
 }
 
-EXPORT void GetVisualTopics_Response_init_function(
+void GetVisualTopics_Response_init_function(
   void * message_memory, ::rosidl_runtime_cpp::MessageInitialization mode)
 {
   construct_in<Response>(message_memory, mode);
 }
 
-EXPORT void GetVisualTopics_Response_fini_function(void * message_memory)
+void GetVisualTopics_Response_fini_function(void * message_memory)
 {
   destroy_in<Response>(message_memory);
 }
 
-// fetch and assign reach the element through the same field's get functions.
-#define STRING_LIST_ACCESSORS(FIELD) \
-  EXPORT size_t size_function__GetVisualTopics_Response__##FIELD(const void * untyped_list) \
-  { \
-    return list_size(untyped_list); \
-  } \
-  EXPORT const void * get_const_function__GetVisualTopics_Response__##FIELD( \
-    const void * untyped_list, size_t index) \
-  { \
-    return list_item_const(untyped_list, index); \
-  } \
-  EXPORT void * get_function__GetVisualTopics_Response__##FIELD(void * untyped_list, size_t index) \
-  { \
-    return list_item(untyped_list, index); \
-  } \
-  EXPORT void fetch_function__GetVisualTopics_Response__##FIELD( \
-    const void * untyped_list, size_t index, void * untyped_value) \
-  { \
-    copy_string(untyped_value, get_const_function__GetVisualTopics_Response__##FIELD(untyped_list, index)); \
-  } \
-  EXPORT void assign_function__GetVisualTopics_Response__##FIELD( \
-    void * untyped_list, size_t index, const void * untyped_value) \
-  { \
-    copy_string(get_function__GetVisualTopics_Response__##FIELD(untyped_list, index), untyped_value); \
-  } \
-  EXPORT void resize_function__GetVisualTopics_Response__##FIELD(void * untyped_list, size_t size) \
-  { \
-    list_resize(untyped_list, size); \
-  }
+size_t size_function__GetVisualTopics_Response__depth_image_topics(const void * untyped_list)
+{
+  return list_size(untyped_list);
+}
 
-RESPONSE_STRING_LISTS(STRING_LIST_ACCESSORS)
+const void * get_const_function__GetVisualTopics_Response__depth_image_topics(const void * untyped_list, size_t index)
+{
+  return list_item_const(untyped_list, index);
+}
+
+void * get_function__GetVisualTopics_Response__depth_image_topics(void * untyped_list, size_t index)
+{
+  return list_item(untyped_list, index);
+}
+
+void fetch_function__GetVisualTopics_Response__depth_image_topics(const void * untyped_list, size_t index, void * untyped_value)
+{
+  list_fetch(untyped_list, index, untyped_value);
+}
+
+void assign_function__GetVisualTopics_Response__depth_image_topics(void * untyped_list, size_t index, const void * untyped_value)
+{
+  list_assign(untyped_list, index, untyped_value);
+}
+
+void resize_function__GetVisualTopics_Response__depth_image_topics(void * untyped_list, size_t size)
+{
+  list_resize(untyped_list, size);
+}
+
+size_t size_function__GetVisualTopics_Response__rgb_image_topics(const void * untyped_list)
+{
+  return list_size(untyped_list);
+}
+
+const void * get_const_function__GetVisualTopics_Response__rgb_image_topics(const void * untyped_list, size_t index)
+{
+  return list_item_const(untyped_list, index);
+}
+
+void * get_function__GetVisualTopics_Response__rgb_image_topics(void * untyped_list, size_t index)
+{
+  return list_item(untyped_list, index);
+}
+
+void fetch_function__GetVisualTopics_Response__rgb_image_topics(const void * untyped_list, size_t index, void * untyped_value)
+{
+  list_fetch(untyped_list, index, untyped_value);
+}
+
+void assign_function__GetVisualTopics_Response__rgb_image_topics(void * untyped_list, size_t index, const void * untyped_value)
+{
+  list_assign(untyped_list, index, untyped_value);
+}
+
+void resize_function__GetVisualTopics_Response__rgb_image_topics(void * untyped_list, size_t size)
+{
+  list_resize(untyped_list, size);
+}
+
+size_t size_function__GetVisualTopics_Response__camera_info_topics(const void * untyped_list)
+{
+  return list_size(untyped_list);
+}
+
+const void * get_const_function__GetVisualTopics_Response__camera_info_topics(const void * untyped_list, size_t index)
+{
+  return list_item_const(untyped_list, index);
+}
+
+void * get_function__GetVisualTopics_Response__camera_info_topics(void * untyped_list, size_t index)
+{
+  return list_item(untyped_list, index);
+}
+
+void fetch_function__GetVisualTopics_Response__camera_info_topics(const void * untyped_list, size_t index, void * untyped_value)
+{
+  list_fetch(untyped_list, index, untyped_value);
+}
+
+void assign_function__GetVisualTopics_Response__camera_info_topics(void * untyped_list, size_t index, const void * untyped_value)
+{
+  list_assign(untyped_list, index, untyped_value);
+}
+
+void resize_function__GetVisualTopics_Response__camera_info_topics(void * untyped_list, size_t size)
+{
+  list_resize(untyped_list, size);
+}
+
+size_t size_function__GetVisualTopics_Response__point_cloud_topics(const void * untyped_list)
+{
+  return list_size(untyped_list);
+}
+
+const void * get_const_function__GetVisualTopics_Response__point_cloud_topics(const void * untyped_list, size_t index)
+{
+  return list_item_const(untyped_list, index);
+}
+
+void * get_function__GetVisualTopics_Response__point_cloud_topics(void * untyped_list, size_t index)
+{
+  return list_item(untyped_list, index);
+}
+
+void fetch_function__GetVisualTopics_Response__point_cloud_topics(const void * untyped_list, size_t index, void * untyped_value)
+{
+  list_fetch(untyped_list, index, untyped_value);
+}
+
+void assign_function__GetVisualTopics_Response__point_cloud_topics(void * untyped_list, size_t index, const void * untyped_value)
+{
+  list_assign(untyped_list, index, untyped_value);
+}
+
+void resize_function__GetVisualTopics_Response__point_cloud_topics(void * untyped_list, size_t size)
+{
+  list_resize(untyped_list, size);
+}
 
 // Member tables
 
@@ -168,28 +250,48 @@ static const introspection::MessageMember GetVisualTopics_Request_message_member
   },
 };
 
-// An unbounded list of unbounded strings.
-#define STRING_LIST_MEMBER(FIELD) \
-  { \
-    #FIELD, \
-    introspection::ROS_TYPE_STRING, \
-    0, \
-    nullptr, \
-    true, \
-    0, \
-    false, \
-    offsetof(Response, FIELD), \
-    nullptr, \
-    size_function__GetVisualTopics_Response__##FIELD, \
-    get_const_function__GetVisualTopics_Response__##FIELD, \
-    get_function__GetVisualTopics_Response__##FIELD, \
-    fetch_function__GetVisualTopics_Response__##FIELD, \
-    assign_function__GetVisualTopics_Response__##FIELD, \
-    resize_function__GetVisualTopics_Response__##FIELD, \
-  },
-
+// Unbounded lists of unbounded strings, in the columns of the request's row.
 static const introspection::MessageMember GetVisualTopics_Response_message_member_array[] = {
-  RESPONSE_STRING_LISTS(STRING_LIST_MEMBER)
+  {
+    "depth_image_topics", introspection::ROS_TYPE_STRING, 0, nullptr, true, 0, false,
+    offsetof(Response, depth_image_topics), nullptr,
+    size_function__GetVisualTopics_Response__depth_image_topics,
+    get_const_function__GetVisualTopics_Response__depth_image_topics,
+    get_function__GetVisualTopics_Response__depth_image_topics,
+    fetch_function__GetVisualTopics_Response__depth_image_topics,
+    assign_function__GetVisualTopics_Response__depth_image_topics,
+    resize_function__GetVisualTopics_Response__depth_image_topics,
+  },
+  {
+    "rgb_image_topics", introspection::ROS_TYPE_STRING, 0, nullptr, true, 0, false,
+    offsetof(Response, rgb_image_topics), nullptr,
+    size_function__GetVisualTopics_Response__rgb_image_topics,
+    get_const_function__GetVisualTopics_Response__rgb_image_topics,
+    get_function__GetVisualTopics_Response__rgb_image_topics,
+    fetch_function__GetVisualTopics_Response__rgb_image_topics,
+    assign_function__GetVisualTopics_Response__rgb_image_topics,
+    resize_function__GetVisualTopics_Response__rgb_image_topics,
+  },
+  {
+    "camera_info_topics", introspection::ROS_TYPE_STRING, 0, nullptr, true, 0, false,
+    offsetof(Response, camera_info_topics), nullptr,
+    size_function__GetVisualTopics_Response__camera_info_topics,
+    get_const_function__GetVisualTopics_Response__camera_info_topics,
+    get_function__GetVisualTopics_Response__camera_info_topics,
+    fetch_function__GetVisualTopics_Response__camera_info_topics,
+    assign_function__GetVisualTopics_Response__camera_info_topics,
+    resize_function__GetVisualTopics_Response__camera_info_topics,
+  },
+  {
+    "point_cloud_topics", introspection::ROS_TYPE_STRING, 0, nullptr, true, 0, false,
+    offsetof(Response, point_cloud_topics), nullptr,
+    size_function__GetVisualTopics_Response__point_cloud_topics,
+    get_const_function__GetVisualTopics_Response__point_cloud_topics,
+    get_function__GetVisualTopics_Response__point_cloud_topics,
+    fetch_function__GetVisualTopics_Response__point_cloud_topics,
+    assign_function__GetVisualTopics_Response__point_cloud_topics,
+    resize_function__GetVisualTopics_Response__point_cloud_topics,
+  },
 };
 
 static const introspection::MessageMembers GetVisualTopics_Request_message_members = {
@@ -248,14 +350,14 @@ namespace rosidl_typesupport_introspection_cpp
 namespace tables = ::velmora::srv::rosidl_typesupport_introspection_cpp;
 
 template<>
-EXPORT const rosidl_message_type_support_t *
+const rosidl_message_type_support_t *
 get_message_type_support_handle<velmora::srv::GetVisualTopics_Request>()
 {
   return &tables::GetVisualTopics_Request_message_type_support_handle;
 }
 
 template<>
-EXPORT const rosidl_message_type_support_t *
+const rosidl_message_type_support_t *
 get_message_type_support_handle<velmora::srv::GetVisualTopics_Response>()
 {
   return &tables::GetVisualTopics_Response_message_type_support_handle;
@@ -278,7 +380,7 @@ bool fill_service_members()
 }  // namespace
 
 template<>
-EXPORT const rosidl_service_type_support_t *
+const rosidl_service_type_support_t *
 get_service_type_support_handle<velmora::srv::GetVisualTopics>()
 {
   // A function-local static: the first callers fill both pointers exactly once,
@@ -293,25 +395,22 @@ get_service_type_support_handle<velmora::srv::GetVisualTopics>()
 extern "C"
 {
 
-EXPORT const rosidl_message_type_support_t *
-ROSIDL_TYPESUPPORT_INTERFACE__MESSAGE_SYMBOL_NAME(
-  rosidl_typesupport_introspection_cpp, velmora, srv, GetVisualTopics_Request)()
+const rosidl_message_type_support_t *
+rosidl_typesupport_introspection_cpp__get_message_type_support_handle__velmora__srv__GetVisualTopics_Request()
 {
   return ::rosidl_typesupport_introspection_cpp::get_message_type_support_handle<
     velmora::srv::GetVisualTopics_Request>();
 }
 
-EXPORT const rosidl_message_type_support_t *
-ROSIDL_TYPESUPPORT_INTERFACE__MESSAGE_SYMBOL_NAME(
-  rosidl_typesupport_introspection_cpp, velmora, srv, GetVisualTopics_Response)()
+const rosidl_message_type_support_t *
+rosidl_typesupport_introspection_cpp__get_message_type_support_handle__velmora__srv__GetVisualTopics_Response()
 {
   return ::rosidl_typesupport_introspection_cpp::get_message_type_support_handle<
     velmora::srv::GetVisualTopics_Response>();
 }
 
-EXPORT const rosidl_service_type_support_t *
-ROSIDL_TYPESUPPORT_INTERFACE__SERVICE_SYMBOL_NAME(
-  rosidl_typesupport_introspection_cpp, velmora, srv, GetVisualTopics)()
+const rosidl_service_type_support_t *
+rosidl_typesupport_introspection_cpp__get_service_type_support_handle__velmora__srv__GetVisualTopics()
 {
   return ::rosidl_typesupport_introspection_cpp::get_service_type_support_handle<
     velmora::srv::GetVisualTopics>();

@@ -62,7 +62,7 @@ struct CppService
   static constexpr const char * getter = kServiceGetter;
 };
 
-std::string library_file(const char * package, const char * identifier)
+static std::string library_file(const char * package, const char * identifier)
 {
   return std::string("lib") + package + "__" + identifier + ".so";
 }

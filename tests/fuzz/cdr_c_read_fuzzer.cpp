@@ -149,7 +149,10 @@ struct Exercise
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t * data, size_t size)
+// libFuzzer's entry point, called by the fuzzer or by the replay driver.
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t * data, size_t size);
+
+int LLVMFuzzerTestOneInput(const uint8_t * data, size_t size)
 {
   return run_one<Exercise, RequestSide, ResponseSide>(data, size);
 }

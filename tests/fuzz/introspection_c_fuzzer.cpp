@@ -217,7 +217,10 @@ void request_init_keeps(uint8_t octet)
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t * data, size_t size)
+// libFuzzer's entry point, called by the fuzzer or by the replay driver.
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t * data, size_t size);
+
+int LLVMFuzzerTestOneInput(const uint8_t * data, size_t size)
 {
   Input input(data, size);
   request_init_keeps(input.octet());

@@ -2,6 +2,7 @@
 
 #include <stdatomic.h>
 #include <stddef.h>
+#include <stdlib.h>
 
 /* glibc's own entry points: valgrind and the loader still see every block. */
 extern void * __libc_malloc(size_t size);

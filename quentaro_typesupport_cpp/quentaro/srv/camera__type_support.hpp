@@ -7,7 +7,6 @@
 #include "rosidl_typesupport_cpp/message_type_support.hpp"
 #include "rosidl_typesupport_cpp/service_type_support.hpp"
 #include "rosidl_typesupport_cpp/visibility_control.h"
-#include "rosidl_typesupport_interface/macros.h"
 
 namespace rosidl_typesupport_cpp
 {
@@ -34,18 +33,15 @@ extern "C"
 
 ROSIDL_TYPESUPPORT_CPP_PUBLIC
 const rosidl_message_type_support_t *
-ROSIDL_TYPESUPPORT_INTERFACE__MESSAGE_SYMBOL_NAME(
-  rosidl_typesupport_cpp, quentaro, srv, Camera_Request)();
+rosidl_typesupport_cpp__get_message_type_support_handle__quentaro__srv__Camera_Request();
 
 ROSIDL_TYPESUPPORT_CPP_PUBLIC
 const rosidl_message_type_support_t *
-ROSIDL_TYPESUPPORT_INTERFACE__MESSAGE_SYMBOL_NAME(
-  rosidl_typesupport_cpp, quentaro, srv, Camera_Response)();
+rosidl_typesupport_cpp__get_message_type_support_handle__quentaro__srv__Camera_Response();
 
 ROSIDL_TYPESUPPORT_CPP_PUBLIC
 const rosidl_service_type_support_t *
-ROSIDL_TYPESUPPORT_INTERFACE__SERVICE_SYMBOL_NAME(
-  rosidl_typesupport_cpp, quentaro, srv, Camera)();
+rosidl_typesupport_cpp__get_service_type_support_handle__quentaro__srv__Camera();
 
 }  // extern "C"
 

@@ -18,6 +18,13 @@
 typedef bool (* convert_from_py_t)(PyObject *, void *);
 typedef PyObject * (* convert_to_py_t)(void *);
 
+TEST_PUBLIC PyObject * velmora_test_convert_from_py(void * function, PyObject * message, void * record);
+TEST_PUBLIC PyObject * velmora_test_convert_to_py(void * function, void * record);
+TEST_PUBLIC bool velmora_test_store_strings(
+  rosidl_runtime_c__String__Sequence * member, const char * const * texts,
+  const size_t * lengths, size_t count);
+TEST_PUBLIC void velmora_test_fail_rosidl_check_after(int64_t count);
+
 /* Takes over `result`; the pending exception, if any, is taken off the interpreter. */
 static PyObject * outcome(PyObject * result)
 {

@@ -12,6 +12,9 @@
 // Returns the number of octets written, or -1 when either direction fails.
 extern "C" __attribute__((visibility("default")))
 long velmora_test_cdr_round_trip(
+  const rosidl_message_type_support_t * handle, const void * input, void * output);
+
+long velmora_test_cdr_round_trip(
   const rosidl_message_type_support_t * handle, const void * input, void * output)
 {
   using eprosima::fastcdr::Cdr;

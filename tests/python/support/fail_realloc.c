@@ -1,5 +1,6 @@
 #include <stdatomic.h>
 #include <stddef.h>
+#include <stdlib.h>
 
 /*
  * Preloaded into the Python test process: makes realloc fail for one block size,
@@ -8,6 +9,9 @@
  */
 
 extern void * __libc_realloc(void * ptr, size_t size);
+
+/* Called through ctypes. */
+void velmora_test_fail_realloc_of_size(size_t size);
 
 static atomic_size_t failing_size;  /* 0: off */
 

@@ -31,66 +31,228 @@ static const StringSequence * response_list_const(const Response * msg, size_t i
   return (const StringSequence *)((const char *)msg + response_list_offsets[index]);
 }
 
-/*
- * Growth and element-wise copy of a sequence of T, through T's own __init, __fini and
- * __copy; growth moves elements bit for bit with `reallocate`. Also serves the response's
- * string lists: Debian's rosidl_runtime_c__String__Sequence__copy can leave a list with an
- * array and no capacity when growing it fails, which its finaliser refuses.
- */
-#define VELMORA_SEQUENCE_GROWTH(T) \
-  /* Initialises elements [begin, end); on a failure finalises, in descending \
-   * order, those this call initialised. */ \
-  static bool init_range_ ## T(T * data, size_t begin, size_t end) \
-  { \
-    size_t i = begin; \
-    while (i < end && T ## __init(&data[i])) { \
-      ++i; \
-    } \
-    bool ok = i == end; \
-    while (!ok && i > begin) { \
-      T ## __fini(&data[--i]); \
-    } \
-    return ok; \
-  } \
- \
-  /* Grows the array to exactly `capacity` initialised elements. On a failure it keeps \
-   * its size, capacity and old elements; one that had no capacity is left empty. */ \
-  static bool grow_ ## T(T ## __Sequence * array, size_t capacity) \
-  { \
-    rcutils_allocator_t allocator = rcutils_get_default_allocator(); \
-    T * data = allocator.reallocate(array->data, capacity * sizeof(T), allocator.state); \
-    bool ok = data != NULL; \
-    if (ok) { \
-      ok = init_range_ ## T(data, array->capacity, capacity); \
-      if (ok) { \
-        array->capacity = capacity; \
-      } else if (array->capacity == 0) { \
-        allocator.deallocate(data, allocator.state); \
-        data = NULL; \
-      } \
-      array->data = data; \
-    } \
-    return ok; \
-  } \
- \
-  /* Copies onto an initialised output; onto itself it has nothing to do. */ \
-  static bool copy_elements_ ## T(const T ## __Sequence * input, T ## __Sequence * output) \
-  { \
-    if (input == output) { \
-      return true; \
-    } \
-    if (output->capacity < input->size && !grow_ ## T(output, input->size)) { \
-      return false; \
-    } \
-    output->size = input->size; \
-    bool ok = true; \
-    for (size_t i = 0; ok && i < input->size; ++i) { \
-      ok = T ## __copy(&input->data[i], &output->data[i]); \
-    } \
-    return ok; \
-  }
+typedef velmora__srv__GetVisualTopics_Request__Sequence RequestSequence;
+typedef velmora__srv__GetVisualTopics_Response__Sequence ResponseSequence;
 
-VELMORA_SEQUENCE_GROWTH(rosidl_runtime_c__String)
+/* What the sequence functions need to know of an element type. */
+typedef struct ElementType
+{
+  size_t size;
+  bool (*init)(void * element);
+  void (*fini)(void * element);
+  bool (*are_equal)(const void * lhs, const void * rhs);
+  bool (*copy)(const void * input, void * output);
+} ElementType;
+
+/*
+ * Every sequence record is {data, size, capacity}; the shared functions move one in and
+ * out whole with memcpy, so that none is read through another record type.
+ */
+typedef struct Sequence
+{
+  char * data;
+  size_t size;
+  size_t capacity;
+} Sequence;
+
+#define VELMORA_SAME_LAYOUT_AS_SEQUENCE(T) \
+  _Static_assert( \
+    sizeof(T) == sizeof(Sequence) && offsetof(T, size) == offsetof(Sequence, size) && \
+    offsetof(T, capacity) == offsetof(Sequence, capacity), #T " is a sequence record")
+VELMORA_SAME_LAYOUT_AS_SEQUENCE(RequestSequence);
+VELMORA_SAME_LAYOUT_AS_SEQUENCE(ResponseSequence);
+VELMORA_SAME_LAYOUT_AS_SEQUENCE(StringSequence);
+
+static Sequence load_sequence(const void * record)
+{
+  Sequence sequence;
+  memcpy(&sequence, record, sizeof(sequence));
+  return sequence;
+}
+
+static void store_sequence(void * record, Sequence sequence)
+{
+  memcpy(record, &sequence, sizeof(sequence));
+}
+
+static char * element_at(const ElementType * type, const Sequence * sequence, size_t index)
+{
+  return sequence->data + index * type->size;
+}
+
+static void deallocate(void * block)
+{
+  rcutils_allocator_t allocator = rcutils_get_default_allocator();
+  allocator.deallocate(block, allocator.state);
+}
+
+/*
+ * Initialises elements [begin, end); on a failure finalises, in descending order, those
+ * this call initialised.
+ */
+static bool init_range(const ElementType * type, Sequence * sequence, size_t begin, size_t end)
+{
+  size_t i = begin;
+  while (i < end && type->init(element_at(type, sequence, i))) {
+    ++i;
+  }
+  bool ok = i == end;
+  while (!ok && i > begin) {
+    type->fini(element_at(type, sequence, --i));
+  }
+  return ok;
+}
+
+/*
+ * Grows the array to exactly `capacity` initialised elements, moving the old ones bit for
+ * bit with `reallocate`. On a failure it keeps its size, capacity and old elements; one
+ * that had no capacity is left empty.
+ */
+static bool grow(const ElementType * type, Sequence * array, size_t capacity)
+{
+  rcutils_allocator_t allocator = rcutils_get_default_allocator();
+  char * data = allocator.reallocate(array->data, capacity * type->size, allocator.state);
+  bool ok = data != NULL;
+  if (ok) {
+    Sequence grown = {data, array->size, capacity};
+    ok = init_range(type, &grown, array->capacity, capacity);
+    if (ok) {
+      array->capacity = capacity;
+    } else if (array->capacity == 0) {
+      allocator.deallocate(data, allocator.state);
+      data = NULL;
+    }
+    array->data = data;
+  }
+  return ok;
+}
+
+/*
+ * Copies element by element onto an initialised output, growing it to exactly the input's
+ * size when needed; onto itself it has nothing to do. Also serves the response's string
+ * lists: Debian's rosidl_runtime_c__String__Sequence__copy can leave a list with an array
+ * and no capacity when growing it fails, which its finaliser refuses.
+ */
+static bool copy_sequence(const ElementType * type, const void * input_record, void * output_record)
+{
+  if (input_record == NULL || output_record == NULL) {
+    return false;
+  }
+  if (input_record == output_record) {
+    return true;
+  }
+  const Sequence input = load_sequence(input_record);
+  Sequence output = load_sequence(output_record);
+  bool ok = output.capacity >= input.size || grow(type, &output, input.size);
+  if (ok) {
+    output.size = input.size;
+  }
+  for (size_t i = 0; ok && i < input.size; ++i) {
+    ok = type->copy(element_at(type, &input, i), element_at(type, &output, i));
+  }
+  store_sequence(output_record, output);
+  return ok;
+}
+
+static bool init_sequence(const ElementType * type, void * record, size_t size)
+{
+  if (record == NULL) {
+    return false;
+  }
+  Sequence array = {NULL, size, size};
+  bool ok = true;
+  if (size > 0) {
+    rcutils_allocator_t allocator = rcutils_get_default_allocator();
+    array.data = allocator.zero_allocate(size, type->size, allocator.state);
+    ok = array.data != NULL;
+    if (ok && !init_range(type, &array, 0, size)) {
+      allocator.deallocate(array.data, allocator.state);
+      ok = false;
+    }
+  }
+  if (ok) {
+    store_sequence(record, array);
+  }
+  return ok;
+}
+
+/* The invariant checks come first, in the exported finalisers, whose names they report. */
+static void release_elements(const ElementType * type, void * record)
+{
+  Sequence array = load_sequence(record);
+  if (array.data != NULL) {
+    for (size_t i = 0; i < array.capacity; ++i) {
+      type->fini(element_at(type, &array, i));
+    }
+    deallocate(array.data);
+    store_sequence(record, (Sequence){NULL, 0, 0});
+  }
+}
+
+static void * create_sequence(const ElementType * type, size_t size)
+{
+  rcutils_allocator_t allocator = rcutils_get_default_allocator();
+  void * array = allocator.allocate(sizeof(Sequence), allocator.state);
+  if (array != NULL && !init_sequence(type, array, size)) {
+    allocator.deallocate(array, allocator.state);
+    array = NULL;
+  }
+  return array;
+}
+
+static bool sequences_are_equal(const ElementType * type, const void * lhs_record, const void * rhs_record)
+{
+  if (lhs_record == NULL || rhs_record == NULL) {
+    return false;
+  }
+  const Sequence lhs = load_sequence(lhs_record);
+  const Sequence rhs = load_sequence(rhs_record);
+  bool equal = lhs.size == rhs.size;
+  for (size_t i = 0; equal && i < lhs.size; ++i) {
+    equal = type->are_equal(element_at(type, &lhs, i), element_at(type, &rhs, i));
+  }
+  return equal;
+}
+
+/* A zero-filled, initialised record, or null. */
+static void * create_record(const ElementType * type)
+{
+  rcutils_allocator_t allocator = rcutils_get_default_allocator();
+  void * msg = allocator.allocate(type->size, allocator.state);
+  if (msg != NULL) {
+    memset(msg, 0, type->size);
+    if (!type->init(msg)) {
+      allocator.deallocate(msg, allocator.state);
+      msg = NULL;
+    }
+  }
+  return msg;
+}
+
+static void destroy_record(const ElementType * type, void * msg)
+{
+  if (msg != NULL) {
+    type->fini(msg);
+  }
+  deallocate(msg);
+}
+
+/* The element types, each through its own functions. */
+
+static bool string_init(void * element) {return rosidl_runtime_c__String__init(element);}
+static void string_fini(void * element) {rosidl_runtime_c__String__fini(element);}
+static bool string_are_equal(const void * lhs, const void * rhs)
+{
+  return rosidl_runtime_c__String__are_equal(lhs, rhs);
+}
+static bool string_copy(const void * input, void * output)
+{
+  return rosidl_runtime_c__String__copy(input, output);
+}
+
+static const ElementType string_type = {
+  sizeof(rosidl_runtime_c__String), string_init, string_fini, string_are_equal, string_copy,
+};
 
 bool velmora__srv__GetVisualTopics_Request__init(Request * msg)
 {
@@ -166,128 +328,143 @@ bool velmora__srv__GetVisualTopics_Response__copy(const Response * input, Respon
   }
   bool ok = true;
   for (size_t i = 0; ok && i < RESPONSE_LIST_COUNT; ++i) {
-    ok = copy_elements_rosidl_runtime_c__String(
-      response_list_const(input, i), response_list(output, i));
+    ok = copy_sequence(&string_type, response_list_const(input, i), response_list(output, i));
   }
   return ok;
 }
 
-/* create and destroy, identical for both messages. */
-#define VELMORA_HEAP_FUNCTIONS(T) \
-  T * T ## __create(void) \
-  { \
-    rcutils_allocator_t allocator = rcutils_get_default_allocator(); \
-    T * msg = allocator.allocate(sizeof(T), allocator.state); \
-    if (msg != NULL) { \
-      memset(msg, 0, sizeof(T)); \
-      if (!T ## __init(msg)) { \
-        allocator.deallocate(msg, allocator.state); \
-        msg = NULL; \
-      } \
-    } \
-    return msg; \
-  } \
- \
-  void T ## __destroy(T * msg) \
-  { \
-    rcutils_allocator_t allocator = rcutils_get_default_allocator(); \
-    if (msg != NULL) { \
-      T ## __fini(msg); \
-    } \
-    allocator.deallocate(msg, allocator.state); \
-  }
+static bool request_init(void * msg) {return velmora__srv__GetVisualTopics_Request__init(msg);}
+static void request_fini(void * msg) {velmora__srv__GetVisualTopics_Request__fini(msg);}
+static bool request_are_equal(const void * lhs, const void * rhs)
+{
+  return velmora__srv__GetVisualTopics_Request__are_equal(lhs, rhs);
+}
+static bool request_copy(const void * input, void * output)
+{
+  return velmora__srv__GetVisualTopics_Request__copy(input, output);
+}
 
-/*
- * The six sequence functions, identical for both element types. They treat
- * elements only through the element's own __init, __fini, __are_equal and
- * __copy.
- */
-#define VELMORA_SEQUENCE_FUNCTIONS(T) \
-  VELMORA_SEQUENCE_GROWTH(T) \
- \
-  bool T ## __Sequence__init(T ## __Sequence * array, size_t size) \
-  { \
-    bool ok = array != NULL; \
-    T * data = NULL; \
-    if (ok && size > 0) { \
-      rcutils_allocator_t allocator = rcutils_get_default_allocator(); \
-      data = allocator.zero_allocate(size, sizeof(T), allocator.state); \
-      ok = data != NULL; \
-      if (ok && !init_range_ ## T(data, 0, size)) { \
-        allocator.deallocate(data, allocator.state); \
-        ok = false; \
-      } \
-    } \
-    if (ok) { \
-      array->data = data; \
-      array->size = size; \
-      array->capacity = size; \
-    } \
-    return ok; \
-  } \
- \
-  void T ## __Sequence__fini(T ## __Sequence * array) \
-  { \
-    if (array == NULL) { \
-      return; \
-    } \
-    rcutils_allocator_t allocator = rcutils_get_default_allocator(); \
-    if (array->data != NULL) { \
-      assert(array->capacity > 0); \
-      for (size_t i = 0; i < array->capacity; ++i) { \
-        T ## __fini(&array->data[i]); \
-      } \
-      allocator.deallocate(array->data, allocator.state); \
-      array->data = NULL; \
-      array->size = 0; \
-      array->capacity = 0; \
-    } else { \
-      assert(0 == array->size); \
-      assert(0 == array->capacity); \
-    } \
-  } \
- \
-  T ## __Sequence * T ## __Sequence__create(size_t size) \
-  { \
-    rcutils_allocator_t allocator = rcutils_get_default_allocator(); \
-    T ## __Sequence * array = allocator.allocate(sizeof(T ## __Sequence), allocator.state); \
-    if (array != NULL && !T ## __Sequence__init(array, size)) { \
-      allocator.deallocate(array, allocator.state); \
-      array = NULL; \
-    } \
-    return array; \
-  } \
- \
-  void T ## __Sequence__destroy(T ## __Sequence * array) \
-  { \
-    rcutils_allocator_t allocator = rcutils_get_default_allocator(); \
-    if (array != NULL) { \
-      T ## __Sequence__fini(array); \
-    } \
-    allocator.deallocate(array, allocator.state); \
-  } \
- \
-  bool T ## __Sequence__are_equal(const T ## __Sequence * lhs, const T ## __Sequence * rhs) \
-  { \
-    if (lhs == NULL || rhs == NULL || lhs->size != rhs->size) { \
-      return false; \
-    } \
-    bool equal = true; \
-    for (size_t i = 0; equal && i < lhs->size; ++i) { \
-      equal = T ## __are_equal(&lhs->data[i], &rhs->data[i]); \
-    } \
-    return equal; \
-  } \
- \
-  bool T ## __Sequence__copy(const T ## __Sequence * input, T ## __Sequence * output) \
-  { \
-    if (input == NULL || output == NULL) { \
-      return false; \
-    } \
-    return copy_elements_ ## T(input, output); \
-  }
+static const ElementType request_type = {
+  sizeof(Request), request_init, request_fini, request_are_equal, request_copy,
+};
 
-VELMORA_HEAP_FUNCTIONS(velmora__srv__GetVisualTopics_Request)
-VELMORA_SEQUENCE_FUNCTIONS(velmora__srv__GetVisualTopics_Request)
-VELMORA_HEAP_FUNCTIONS(velmora__srv__GetVisualTopics_Response)
-VELMORA_SEQUENCE_FUNCTIONS(velmora__srv__GetVisualTopics_Response)
+static bool response_init(void * msg) {return velmora__srv__GetVisualTopics_Response__init(msg);}
+static void response_fini(void * msg) {velmora__srv__GetVisualTopics_Response__fini(msg);}
+static bool response_are_equal(const void * lhs, const void * rhs)
+{
+  return velmora__srv__GetVisualTopics_Response__are_equal(lhs, rhs);
+}
+static bool response_copy(const void * input, void * output)
+{
+  return velmora__srv__GetVisualTopics_Response__copy(input, output);
+}
+
+static const ElementType response_type = {
+  sizeof(Response), response_init, response_fini, response_are_equal, response_copy,
+};
+
+/* The exported heap and sequence functions of both messages. */
+
+Request * velmora__srv__GetVisualTopics_Request__create(void)
+{
+  return create_record(&request_type);
+}
+
+void velmora__srv__GetVisualTopics_Request__destroy(Request * msg)
+{
+  destroy_record(&request_type, msg);
+}
+
+bool velmora__srv__GetVisualTopics_Request__Sequence__init(RequestSequence * array, size_t size)
+{
+  return init_sequence(&request_type, array, size);
+}
+
+void velmora__srv__GetVisualTopics_Request__Sequence__fini(RequestSequence * array)
+{
+  if (array == NULL) {
+    return;
+  }
+  if (array->data != NULL) {
+    assert(array->capacity > 0);
+  } else {
+    assert(0 == array->size);
+    assert(0 == array->capacity);
+  }
+  release_elements(&request_type, array);
+}
+
+RequestSequence * velmora__srv__GetVisualTopics_Request__Sequence__create(size_t size)
+{
+  return create_sequence(&request_type, size);
+}
+
+void velmora__srv__GetVisualTopics_Request__Sequence__destroy(RequestSequence * array)
+{
+  velmora__srv__GetVisualTopics_Request__Sequence__fini(array);
+  deallocate(array);
+}
+
+bool velmora__srv__GetVisualTopics_Request__Sequence__are_equal(
+  const RequestSequence * lhs, const RequestSequence * rhs)
+{
+  return sequences_are_equal(&request_type, lhs, rhs);
+}
+
+bool velmora__srv__GetVisualTopics_Request__Sequence__copy(
+  const RequestSequence * input, RequestSequence * output)
+{
+  return copy_sequence(&request_type, input, output);
+}
+
+Response * velmora__srv__GetVisualTopics_Response__create(void)
+{
+  return create_record(&response_type);
+}
+
+void velmora__srv__GetVisualTopics_Response__destroy(Response * msg)
+{
+  destroy_record(&response_type, msg);
+}
+
+bool velmora__srv__GetVisualTopics_Response__Sequence__init(ResponseSequence * array, size_t size)
+{
+  return init_sequence(&response_type, array, size);
+}
+
+void velmora__srv__GetVisualTopics_Response__Sequence__fini(ResponseSequence * array)
+{
+  if (array == NULL) {
+    return;
+  }
+  if (array->data != NULL) {
+    assert(array->capacity > 0);
+  } else {
+    assert(0 == array->size);
+    assert(0 == array->capacity);
+  }
+  release_elements(&response_type, array);
+}
+
+ResponseSequence * velmora__srv__GetVisualTopics_Response__Sequence__create(size_t size)
+{
+  return create_sequence(&response_type, size);
+}
+
+void velmora__srv__GetVisualTopics_Response__Sequence__destroy(ResponseSequence * array)
+{
+  velmora__srv__GetVisualTopics_Response__Sequence__fini(array);
+  deallocate(array);
+}
+
+bool velmora__srv__GetVisualTopics_Response__Sequence__are_equal(
+  const ResponseSequence * lhs, const ResponseSequence * rhs)
+{
+  return sequences_are_equal(&response_type, lhs, rhs);
+}
+
+bool velmora__srv__GetVisualTopics_Response__Sequence__copy(
+  const ResponseSequence * input, ResponseSequence * output)
+{
+  return copy_sequence(&response_type, input, output);
+}

@@ -1,9 +1,12 @@
 #ifndef VELMORA__SRV__DETAIL__GET_VISUAL_TOPICS__ROSIDL_TYPESUPPORT_INTROSPECTION_C_H_
 #define VELMORA__SRV__DETAIL__GET_VISUAL_TOPICS__ROSIDL_TYPESUPPORT_INTROSPECTION_C_H_
 
+#include <stdbool.h>
+#include <stddef.h>
+
+#include "rosidl_runtime_c/message_initialization.h"
 #include "rosidl_runtime_c/message_type_support_struct.h"
 #include "rosidl_runtime_c/service_type_support_struct.h"
-#include "rosidl_typesupport_interface/macros.h"
 #include "velmora/msg/rosidl_typesupport_introspection_c__visibility_control.h"
 
 #ifdef __cplusplus
@@ -19,19 +22,135 @@ extern "C"
 
 ROSIDL_TYPESUPPORT_INTROSPECTION_C_PUBLIC_velmora
 const rosidl_message_type_support_t *
-ROSIDL_TYPESUPPORT_INTERFACE__MESSAGE_SYMBOL_NAME(
-  rosidl_typesupport_introspection_c, velmora, srv, GetVisualTopics_Request)(void);
+rosidl_typesupport_introspection_c__get_message_type_support_handle__velmora__srv__GetVisualTopics_Request(void);
 
 ROSIDL_TYPESUPPORT_INTROSPECTION_C_PUBLIC_velmora
 const rosidl_message_type_support_t *
-ROSIDL_TYPESUPPORT_INTERFACE__MESSAGE_SYMBOL_NAME(
-  rosidl_typesupport_introspection_c, velmora, srv, GetVisualTopics_Response)(void);
+rosidl_typesupport_introspection_c__get_message_type_support_handle__velmora__srv__GetVisualTopics_Response(void);
 
 /* Also completes the handles of both messages. */
 ROSIDL_TYPESUPPORT_INTROSPECTION_C_PUBLIC_velmora
 const rosidl_service_type_support_t *
-ROSIDL_TYPESUPPORT_INTERFACE__SERVICE_SYMBOL_NAME(
-  rosidl_typesupport_introspection_c, velmora, srv, GetVisualTopics)(void);
+rosidl_typesupport_introspection_c__get_service_type_support_handle__velmora__srv__GetVisualTopics(void);
+
+/* The members records' init and fini functions: the records' __init and __fini. */
+
+ROSIDL_TYPESUPPORT_INTROSPECTION_C_PUBLIC_velmora
+void velmora__srv__GetVisualTopics_Request__rosidl_typesupport_introspection_c__GetVisualTopics_Request_init_function(
+  void * message_memory, enum rosidl_runtime_c__message_initialization mode);
+
+ROSIDL_TYPESUPPORT_INTROSPECTION_C_PUBLIC_velmora
+void velmora__srv__GetVisualTopics_Request__rosidl_typesupport_introspection_c__GetVisualTopics_Request_fini_function(
+  void * message_memory);
+
+ROSIDL_TYPESUPPORT_INTROSPECTION_C_PUBLIC_velmora
+void velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__GetVisualTopics_Response_init_function(
+  void * message_memory, enum rosidl_runtime_c__message_initialization mode);
+
+ROSIDL_TYPESUPPORT_INTROSPECTION_C_PUBLIC_velmora
+void velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__GetVisualTopics_Response_fini_function(
+  void * message_memory);
+
+/*
+ * The response lists' accessors. Each takes the address of the list itself, not of the
+ * record, and checks neither index nor pointer.
+ */
+
+ROSIDL_TYPESUPPORT_INTROSPECTION_C_PUBLIC_velmora
+size_t velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__size_function__GetVisualTopics_Response__depth_image_topics(
+  const void * untyped_list);
+
+ROSIDL_TYPESUPPORT_INTROSPECTION_C_PUBLIC_velmora
+const void * velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__get_const_function__GetVisualTopics_Response__depth_image_topics(
+  const void * untyped_list, size_t index);
+
+ROSIDL_TYPESUPPORT_INTROSPECTION_C_PUBLIC_velmora
+void * velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__get_function__GetVisualTopics_Response__depth_image_topics(
+  void * untyped_list, size_t index);
+
+ROSIDL_TYPESUPPORT_INTROSPECTION_C_PUBLIC_velmora
+void velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__fetch_function__GetVisualTopics_Response__depth_image_topics(
+  const void * untyped_list, size_t index, void * untyped_value);
+
+ROSIDL_TYPESUPPORT_INTROSPECTION_C_PUBLIC_velmora
+void velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__assign_function__GetVisualTopics_Response__depth_image_topics(
+  void * untyped_list, size_t index, const void * untyped_value);
+
+ROSIDL_TYPESUPPORT_INTROSPECTION_C_PUBLIC_velmora
+bool velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__resize_function__GetVisualTopics_Response__depth_image_topics(
+  void * untyped_list, size_t size);
+
+ROSIDL_TYPESUPPORT_INTROSPECTION_C_PUBLIC_velmora
+size_t velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__size_function__GetVisualTopics_Response__rgb_image_topics(
+  const void * untyped_list);
+
+ROSIDL_TYPESUPPORT_INTROSPECTION_C_PUBLIC_velmora
+const void * velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__get_const_function__GetVisualTopics_Response__rgb_image_topics(
+  const void * untyped_list, size_t index);
+
+ROSIDL_TYPESUPPORT_INTROSPECTION_C_PUBLIC_velmora
+void * velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__get_function__GetVisualTopics_Response__rgb_image_topics(
+  void * untyped_list, size_t index);
+
+ROSIDL_TYPESUPPORT_INTROSPECTION_C_PUBLIC_velmora
+void velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__fetch_function__GetVisualTopics_Response__rgb_image_topics(
+  const void * untyped_list, size_t index, void * untyped_value);
+
+ROSIDL_TYPESUPPORT_INTROSPECTION_C_PUBLIC_velmora
+void velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__assign_function__GetVisualTopics_Response__rgb_image_topics(
+  void * untyped_list, size_t index, const void * untyped_value);
+
+ROSIDL_TYPESUPPORT_INTROSPECTION_C_PUBLIC_velmora
+bool velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__resize_function__GetVisualTopics_Response__rgb_image_topics(
+  void * untyped_list, size_t size);
+
+ROSIDL_TYPESUPPORT_INTROSPECTION_C_PUBLIC_velmora
+size_t velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__size_function__GetVisualTopics_Response__camera_info_topics(
+  const void * untyped_list);
+
+ROSIDL_TYPESUPPORT_INTROSPECTION_C_PUBLIC_velmora
+const void * velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__get_const_function__GetVisualTopics_Response__camera_info_topics(
+  const void * untyped_list, size_t index);
+
+ROSIDL_TYPESUPPORT_INTROSPECTION_C_PUBLIC_velmora
+void * velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__get_function__GetVisualTopics_Response__camera_info_topics(
+  void * untyped_list, size_t index);
+
+ROSIDL_TYPESUPPORT_INTROSPECTION_C_PUBLIC_velmora
+void velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__fetch_function__GetVisualTopics_Response__camera_info_topics(
+  const void * untyped_list, size_t index, void * untyped_value);
+
+ROSIDL_TYPESUPPORT_INTROSPECTION_C_PUBLIC_velmora
+void velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__assign_function__GetVisualTopics_Response__camera_info_topics(
+  void * untyped_list, size_t index, const void * untyped_value);
+
+ROSIDL_TYPESUPPORT_INTROSPECTION_C_PUBLIC_velmora
+bool velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__resize_function__GetVisualTopics_Response__camera_info_topics(
+  void * untyped_list, size_t size);
+
+ROSIDL_TYPESUPPORT_INTROSPECTION_C_PUBLIC_velmora
+size_t velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__size_function__GetVisualTopics_Response__point_cloud_topics(
+  const void * untyped_list);
+
+ROSIDL_TYPESUPPORT_INTROSPECTION_C_PUBLIC_velmora
+const void * velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__get_const_function__GetVisualTopics_Response__point_cloud_topics(
+  const void * untyped_list, size_t index);
+
+ROSIDL_TYPESUPPORT_INTROSPECTION_C_PUBLIC_velmora
+void * velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__get_function__GetVisualTopics_Response__point_cloud_topics(
+  void * untyped_list, size_t index);
+
+ROSIDL_TYPESUPPORT_INTROSPECTION_C_PUBLIC_velmora
+void velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__fetch_function__GetVisualTopics_Response__point_cloud_topics(
+  const void * untyped_list, size_t index, void * untyped_value);
+
+ROSIDL_TYPESUPPORT_INTROSPECTION_C_PUBLIC_velmora
+void velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__assign_function__GetVisualTopics_Response__point_cloud_topics(
+  void * untyped_list, size_t index, const void * untyped_value);
+
+ROSIDL_TYPESUPPORT_INTROSPECTION_C_PUBLIC_velmora
+bool velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__resize_function__GetVisualTopics_Response__point_cloud_topics(
+  void * untyped_list, size_t size);
 
 #ifdef __cplusplus
 }

@@ -1,0 +1,55 @@
+// The handles of quentaro's Camera service for rosidl_typesupport_fastrtps_cpp. Nothing is described or
+// serialised: the handles are what a dispatcher needs to find.
+
+#include "rosidl_runtime_c/message_type_support_struct.h"
+#include "rosidl_runtime_c/service_type_support_struct.h"
+#include "rosidl_typesupport_fastrtps_cpp/identifier.hpp"
+
+// Exported for the dispatcher, which finds them by symbol name.
+extern "C"
+{
+
+__attribute__((visibility("default")))
+const rosidl_message_type_support_t *
+rosidl_typesupport_fastrtps_cpp__get_message_type_support_handle__quentaro__srv__Camera_Request();
+
+__attribute__((visibility("default")))
+const rosidl_message_type_support_t *
+rosidl_typesupport_fastrtps_cpp__get_message_type_support_handle__quentaro__srv__Camera_Response();
+
+__attribute__((visibility("default")))
+const rosidl_service_type_support_t *
+rosidl_typesupport_fastrtps_cpp__get_service_type_support_handle__quentaro__srv__Camera();
+
+}  // extern "C"
+
+namespace
+{
+
+// Handles answering for this type support's identifier.
+const rosidl_message_type_support_t request_handle = {
+  rosidl_typesupport_fastrtps_cpp::typesupport_identifier, nullptr, &get_message_typesupport_handle_function};
+const rosidl_message_type_support_t response_handle = {
+  rosidl_typesupport_fastrtps_cpp::typesupport_identifier, nullptr, &get_message_typesupport_handle_function};
+const rosidl_service_type_support_t service_handle = {
+  rosidl_typesupport_fastrtps_cpp::typesupport_identifier, nullptr, &get_service_typesupport_handle_function};
+
+}  // namespace
+
+const rosidl_message_type_support_t *
+rosidl_typesupport_fastrtps_cpp__get_message_type_support_handle__quentaro__srv__Camera_Request()
+{
+  return &request_handle;
+}
+
+const rosidl_message_type_support_t *
+rosidl_typesupport_fastrtps_cpp__get_message_type_support_handle__quentaro__srv__Camera_Response()
+{
+  return &response_handle;
+}
+
+const rosidl_service_type_support_t *
+rosidl_typesupport_fastrtps_cpp__get_service_type_support_handle__quentaro__srv__Camera()
+{
+  return &service_handle;
+}
