@@ -272,15 +272,4 @@ inline bool read_flag(Cdr & cdr)
 
 }  // namespace velmora::srv::cdr_layout
 
-// The callbacks table of `Message`, whose callbacks are named _<Message>__<callback>.
-#define VELMORA_CDR_CALLBACKS_TABLE(Message) \
-  { \
-    "velmora::srv", \
-    #Message, \
-    _ ## Message ## __cdr_serialize, \
-    _ ## Message ## __cdr_deserialize, \
-    _ ## Message ## __get_serialized_size, \
-    _ ## Message ## __max_serialized_size, \
-  }
-
 #endif  // VELMORA__SRV__GET_VISUAL_TOPICS__CDR_LAYOUT_HPP_

@@ -47,18 +47,20 @@ struct ListField
   const char * assign_failure;
 };
 
-#define VELMORA_LIST_FIELD(name) \
-  ListField{&Response::name, "failed to create array for field '" #name "'", \
-    "failed to assign string into field '" #name "'\n"}
-
 constexpr ListField kListFields[] = {
-  VELMORA_LIST_FIELD(depth_image_topics),
-  VELMORA_LIST_FIELD(rgb_image_topics),
-  VELMORA_LIST_FIELD(camera_info_topics),
-  VELMORA_LIST_FIELD(point_cloud_topics),
+  {&Response::depth_image_topics,
+    "failed to create array for field 'depth_image_topics'",
+    "failed to assign string into field 'depth_image_topics'\n"},
+  {&Response::rgb_image_topics,
+    "failed to create array for field 'rgb_image_topics'",
+    "failed to assign string into field 'rgb_image_topics'\n"},
+  {&Response::camera_info_topics,
+    "failed to create array for field 'camera_info_topics'",
+    "failed to assign string into field 'camera_info_topics'\n"},
+  {&Response::point_cloud_topics,
+    "failed to create array for field 'point_cloud_topics'",
+    "failed to assign string into field 'point_cloud_topics'\n"},
 };
-
-#undef VELMORA_LIST_FIELD
 
 static_assert(std::size(kListFields) == layout::kResponseLists, "the layout counts four lists");
 
@@ -257,48 +259,89 @@ uint32_t exact_size_from_start(const void * untyped_ros_message)
   return static_cast<uint32_t>(ExactSize(untyped_ros_message, 0));
 }
 
-// The four callbacks of one message, its callbacks table and its handle.
-#define VELMORA_MESSAGE_TYPE_SUPPORT(Message) \
-  bool _ ## Message ## __cdr_serialize(const void * untyped_ros_message, Cdr & cdr) \
-  { \
-    return serialize_record<velmora__srv__ ## Message>(untyped_ros_message, cdr); \
-  } \
-  bool _ ## Message ## __cdr_deserialize(Cdr & cdr, void * untyped_ros_message) \
-  { \
-    return deserialize_record<velmora__srv__ ## Message>(cdr, untyped_ros_message); \
-  } \
-  uint32_t _ ## Message ## __get_serialized_size(const void * untyped_ros_message) \
-  { \
-    return exact_size_from_start<get_serialized_size_velmora__srv__ ## Message>( \
-      untyped_ros_message); \
-  } \
-  size_t _ ## Message ## __max_serialized_size(char & bounds_info) \
-  { \
-    return layout::classified_max_size<max_serialized_size_velmora__srv__ ## Message>( \
-      bounds_info); \
-  } \
-  const message_type_support_callbacks_t __callbacks_ ## Message = \
-    VELMORA_CDR_CALLBACKS_TABLE(Message); \
-  rosidl_message_type_support_t _ ## Message ## __type_support = { \
-    nullptr, \
-    &__callbacks_ ## Message, \
-    get_message_typesupport_handle_function, \
-  };
+bool _GetVisualTopics_Request__cdr_serialize(const void * untyped_ros_message, Cdr & cdr)
+{
+  return serialize_record<velmora__srv__GetVisualTopics_Request>(untyped_ros_message, cdr);
+}
 
-VELMORA_MESSAGE_TYPE_SUPPORT(GetVisualTopics_Request)
-VELMORA_MESSAGE_TYPE_SUPPORT(GetVisualTopics_Response)
+bool _GetVisualTopics_Request__cdr_deserialize(Cdr & cdr, void * untyped_ros_message)
+{
+  return deserialize_record<velmora__srv__GetVisualTopics_Request>(cdr, untyped_ros_message);
+}
 
-#undef VELMORA_MESSAGE_TYPE_SUPPORT
+uint32_t _GetVisualTopics_Request__get_serialized_size(const void * untyped_ros_message)
+{
+  return exact_size_from_start<get_serialized_size_velmora__srv__GetVisualTopics_Request>(untyped_ros_message);
+}
 
-service_type_support_callbacks_t GetVisualTopics__callbacks = {
+size_t _GetVisualTopics_Request__max_serialized_size(char & bounds_info)
+{
+  return layout::classified_max_size<max_serialized_size_velmora__srv__GetVisualTopics_Request>(bounds_info);
+}
+
+const message_type_support_callbacks_t __callbacks_GetVisualTopics_Request = {
   "velmora::srv",
-  "GetVisualTopics",
-  nullptr,
-  nullptr,
+  "GetVisualTopics_Request",
+  _GetVisualTopics_Request__cdr_serialize,
+  _GetVisualTopics_Request__cdr_deserialize,
+  _GetVisualTopics_Request__get_serialized_size,
+  _GetVisualTopics_Request__max_serialized_size,
 };
 
-rosidl_service_type_support_t GetVisualTopics__handle = {
-  nullptr,
+// The identifier is a variable of another library: the handle takes its value at load,
+// before any getter can be called.
+const rosidl_message_type_support_t _GetVisualTopics_Request__type_support = {
+  rosidl_typesupport_fastrtps_c__identifier,
+  &__callbacks_GetVisualTopics_Request,
+  get_message_typesupport_handle_function,
+};
+
+bool _GetVisualTopics_Response__cdr_serialize(const void * untyped_ros_message, Cdr & cdr)
+{
+  return serialize_record<velmora__srv__GetVisualTopics_Response>(untyped_ros_message, cdr);
+}
+
+bool _GetVisualTopics_Response__cdr_deserialize(Cdr & cdr, void * untyped_ros_message)
+{
+  return deserialize_record<velmora__srv__GetVisualTopics_Response>(cdr, untyped_ros_message);
+}
+
+uint32_t _GetVisualTopics_Response__get_serialized_size(const void * untyped_ros_message)
+{
+  return exact_size_from_start<get_serialized_size_velmora__srv__GetVisualTopics_Response>(untyped_ros_message);
+}
+
+size_t _GetVisualTopics_Response__max_serialized_size(char & bounds_info)
+{
+  return layout::classified_max_size<max_serialized_size_velmora__srv__GetVisualTopics_Response>(bounds_info);
+}
+
+const message_type_support_callbacks_t __callbacks_GetVisualTopics_Response = {
+  "velmora::srv",
+  "GetVisualTopics_Response",
+  _GetVisualTopics_Response__cdr_serialize,
+  _GetVisualTopics_Response__cdr_deserialize,
+  _GetVisualTopics_Response__get_serialized_size,
+  _GetVisualTopics_Response__max_serialized_size,
+};
+
+// The identifier is a variable of another library: the handle takes its value at load,
+// before any getter can be called.
+const rosidl_message_type_support_t _GetVisualTopics_Response__type_support = {
+  rosidl_typesupport_fastrtps_c__identifier,
+  &__callbacks_GetVisualTopics_Response,
+  get_message_typesupport_handle_function,
+};
+
+const service_type_support_callbacks_t GetVisualTopics__callbacks = {
+  "velmora::srv",
+  "GetVisualTopics",
+  &_GetVisualTopics_Request__type_support,
+  &_GetVisualTopics_Response__type_support,
+};
+
+const rosidl_service_type_support_t GetVisualTopics__handle = {
+  rosidl_typesupport_fastrtps_c__identifier,
   &GetVisualTopics__callbacks,
   get_service_typesupport_handle_function,
 };
@@ -361,23 +404,3 @@ rosidl_typesupport_fastrtps_c__get_service_type_support_handle__velmora__srv__Ge
 }
 
 }  // extern "C"
-
-namespace
-{
-
-// The identifier is a variable of another library: the handles learn its value at load,
-// before any getter can be called.
-__attribute__((constructor)) void complete_handles()
-{
-  _GetVisualTopics_Request__type_support.typesupport_identifier =
-    rosidl_typesupport_fastrtps_c__identifier;
-  _GetVisualTopics_Response__type_support.typesupport_identifier =
-    rosidl_typesupport_fastrtps_c__identifier;
-  GetVisualTopics__callbacks.request_members_ =
-    rosidl_typesupport_fastrtps_c__get_message_type_support_handle__velmora__srv__GetVisualTopics_Request();
-  GetVisualTopics__callbacks.response_members_ =
-    rosidl_typesupport_fastrtps_c__get_message_type_support_handle__velmora__srv__GetVisualTopics_Response();
-  GetVisualTopics__handle.typesupport_identifier = rosidl_typesupport_fastrtps_c__identifier;
-}
-
-}  // namespace

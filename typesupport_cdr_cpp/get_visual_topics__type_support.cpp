@@ -204,47 +204,89 @@ size_t max_serialized_size_GetVisualTopics_Response(
   return layout::response_max_size(full_bounded, is_plain, current_alignment);
 }
 
-// The callbacks, table and handle of one message; the load-time initialiser completes the handle.
-#define VELMORA__SRV__FASTRTPS_CPP_MESSAGE_SUPPORT(Message) \
-  static bool _ ## Message ## __cdr_serialize(const void * untyped_ros_message, Cdr & cdr) \
-  { \
-    return cdr_serialize(*static_cast<const Message *>(untyped_ros_message), cdr); \
-  } \
-  static bool _ ## Message ## __cdr_deserialize(Cdr & cdr, void * untyped_ros_message) \
-  { \
-    return cdr_deserialize(cdr, *static_cast<Message *>(untyped_ros_message)); \
-  } \
-  static uint32_t _ ## Message ## __get_serialized_size(const void * untyped_ros_message) \
-  { \
-    return static_cast<uint32_t>( \
-      get_serialized_size(*static_cast<const Message *>(untyped_ros_message), 0)); \
-  } \
-  static size_t _ ## Message ## __max_serialized_size(char & bounds_info) \
-  { \
-    return layout::classified_max_size<max_serialized_size_ ## Message>(bounds_info); \
-  } \
-  static const message_type_support_callbacks_t _ ## Message ## __callbacks = \
-    VELMORA_CDR_CALLBACKS_TABLE(Message); \
-  static rosidl_message_type_support_t _ ## Message ## __handle = { \
-    nullptr, \
-    &_ ## Message ## __callbacks, \
-    get_message_typesupport_handle_function, \
-  }
+static bool _GetVisualTopics_Request__cdr_serialize(const void * untyped_ros_message, Cdr & cdr)
+{
+  return cdr_serialize(*static_cast<const GetVisualTopics_Request *>(untyped_ros_message), cdr);
+}
 
-VELMORA__SRV__FASTRTPS_CPP_MESSAGE_SUPPORT(GetVisualTopics_Request);
-VELMORA__SRV__FASTRTPS_CPP_MESSAGE_SUPPORT(GetVisualTopics_Response);
+static bool _GetVisualTopics_Request__cdr_deserialize(Cdr & cdr, void * untyped_ros_message)
+{
+  return cdr_deserialize(cdr, *static_cast<GetVisualTopics_Request *>(untyped_ros_message));
+}
 
-#undef VELMORA__SRV__FASTRTPS_CPP_MESSAGE_SUPPORT
+static uint32_t _GetVisualTopics_Request__get_serialized_size(const void * untyped_ros_message)
+{
+  return static_cast<uint32_t>(
+    get_serialized_size(*static_cast<const GetVisualTopics_Request *>(untyped_ros_message), 0));
+}
 
-static service_type_support_callbacks_t _GetVisualTopics__callbacks = {
+static size_t _GetVisualTopics_Request__max_serialized_size(char & bounds_info)
+{
+  return layout::classified_max_size<max_serialized_size_GetVisualTopics_Request>(bounds_info);
+}
+
+static const message_type_support_callbacks_t _GetVisualTopics_Request__callbacks = {
   "velmora::srv",
-  "GetVisualTopics",
-  nullptr,
-  nullptr,
+  "GetVisualTopics_Request",
+  _GetVisualTopics_Request__cdr_serialize,
+  _GetVisualTopics_Request__cdr_deserialize,
+  _GetVisualTopics_Request__get_serialized_size,
+  _GetVisualTopics_Request__max_serialized_size,
 };
 
-static rosidl_service_type_support_t _GetVisualTopics__handle = {
-  nullptr,
+// The identifier lives in another library, so the handle takes its value when this one loads.
+static const rosidl_message_type_support_t _GetVisualTopics_Request__handle = {
+  ::rosidl_typesupport_fastrtps_cpp::typesupport_identifier,
+  &_GetVisualTopics_Request__callbacks,
+  get_message_typesupport_handle_function,
+};
+
+static bool _GetVisualTopics_Response__cdr_serialize(const void * untyped_ros_message, Cdr & cdr)
+{
+  return cdr_serialize(*static_cast<const GetVisualTopics_Response *>(untyped_ros_message), cdr);
+}
+
+static bool _GetVisualTopics_Response__cdr_deserialize(Cdr & cdr, void * untyped_ros_message)
+{
+  return cdr_deserialize(cdr, *static_cast<GetVisualTopics_Response *>(untyped_ros_message));
+}
+
+static uint32_t _GetVisualTopics_Response__get_serialized_size(const void * untyped_ros_message)
+{
+  return static_cast<uint32_t>(
+    get_serialized_size(*static_cast<const GetVisualTopics_Response *>(untyped_ros_message), 0));
+}
+
+static size_t _GetVisualTopics_Response__max_serialized_size(char & bounds_info)
+{
+  return layout::classified_max_size<max_serialized_size_GetVisualTopics_Response>(bounds_info);
+}
+
+static const message_type_support_callbacks_t _GetVisualTopics_Response__callbacks = {
+  "velmora::srv",
+  "GetVisualTopics_Response",
+  _GetVisualTopics_Response__cdr_serialize,
+  _GetVisualTopics_Response__cdr_deserialize,
+  _GetVisualTopics_Response__get_serialized_size,
+  _GetVisualTopics_Response__max_serialized_size,
+};
+
+// The identifier lives in another library, so the handle takes its value when this one loads.
+static const rosidl_message_type_support_t _GetVisualTopics_Response__handle = {
+  ::rosidl_typesupport_fastrtps_cpp::typesupport_identifier,
+  &_GetVisualTopics_Response__callbacks,
+  get_message_typesupport_handle_function,
+};
+
+static const service_type_support_callbacks_t _GetVisualTopics__callbacks = {
+  "velmora::srv",
+  "GetVisualTopics",
+  &_GetVisualTopics_Request__handle,
+  &_GetVisualTopics_Response__handle,
+};
+
+static const rosidl_service_type_support_t _GetVisualTopics__handle = {
+  ::rosidl_typesupport_fastrtps_cpp::typesupport_identifier,
   &_GetVisualTopics__callbacks,
   get_service_typesupport_handle_function,
 };
@@ -283,55 +325,21 @@ extern "C"
 {
 
 const rosidl_message_type_support_t *
-ROSIDL_TYPESUPPORT_INTERFACE__MESSAGE_SYMBOL_NAME(
-  rosidl_typesupport_fastrtps_cpp, velmora, srv, GetVisualTopics_Request)()
+rosidl_typesupport_fastrtps_cpp__get_message_type_support_handle__velmora__srv__GetVisualTopics_Request()
 {
   return &velmora::srv::typesupport_fastrtps_cpp::_GetVisualTopics_Request__handle;
 }
 
 const rosidl_message_type_support_t *
-ROSIDL_TYPESUPPORT_INTERFACE__MESSAGE_SYMBOL_NAME(
-  rosidl_typesupport_fastrtps_cpp, velmora, srv, GetVisualTopics_Response)()
+rosidl_typesupport_fastrtps_cpp__get_message_type_support_handle__velmora__srv__GetVisualTopics_Response()
 {
   return &velmora::srv::typesupport_fastrtps_cpp::_GetVisualTopics_Response__handle;
 }
 
 const rosidl_service_type_support_t *
-ROSIDL_TYPESUPPORT_INTERFACE__SERVICE_SYMBOL_NAME(
-  rosidl_typesupport_fastrtps_cpp, velmora, srv, GetVisualTopics)()
+rosidl_typesupport_fastrtps_cpp__get_service_type_support_handle__velmora__srv__GetVisualTopics()
 {
   return &velmora::srv::typesupport_fastrtps_cpp::_GetVisualTopics__handle;
 }
 
 }  // extern "C"
-
-namespace velmora
-{
-namespace srv
-{
-namespace typesupport_fastrtps_cpp
-{
-
-// The identifier lives in another library, so the handles take its value when this one loads.
-static struct LoadTimeInitialiser
-{
-  LoadTimeInitialiser()
-  {
-    _GetVisualTopics_Request__handle.typesupport_identifier =
-      ::rosidl_typesupport_fastrtps_cpp::typesupport_identifier;
-    _GetVisualTopics_Response__handle.typesupport_identifier =
-      ::rosidl_typesupport_fastrtps_cpp::typesupport_identifier;
-    _GetVisualTopics__callbacks.request_members_ =
-      ROSIDL_TYPESUPPORT_INTERFACE__MESSAGE_SYMBOL_NAME(
-      rosidl_typesupport_fastrtps_cpp, velmora, srv, GetVisualTopics_Request)();
-    _GetVisualTopics__callbacks.response_members_ =
-      ROSIDL_TYPESUPPORT_INTERFACE__MESSAGE_SYMBOL_NAME(
-      rosidl_typesupport_fastrtps_cpp, velmora, srv, GetVisualTopics_Response)();
-    _GetVisualTopics__handle.typesupport_identifier =
-      ::rosidl_typesupport_fastrtps_cpp::typesupport_identifier;
-  }
-} load_time_initialiser;
-
-}  // namespace typesupport_fastrtps_cpp
-}  // namespace srv
-}  // namespace velmora

@@ -31,15 +31,15 @@ typedef struct string_list_field
   size_t offset;
 } string_list_field;
 
-#define STRING_LIST_FIELD(field) \
-  {#field, "expected a sequence in '" #field "'", \
-    offsetof(velmora__srv__GetVisualTopics_Response, field)}
-
 static const string_list_field response_fields[] = {
-  STRING_LIST_FIELD(depth_image_topics),
-  STRING_LIST_FIELD(rgb_image_topics),
-  STRING_LIST_FIELD(camera_info_topics),
-  STRING_LIST_FIELD(point_cloud_topics),
+  {"depth_image_topics", "expected a sequence in 'depth_image_topics'",
+    offsetof(velmora__srv__GetVisualTopics_Response, depth_image_topics)},
+  {"rgb_image_topics", "expected a sequence in 'rgb_image_topics'",
+    offsetof(velmora__srv__GetVisualTopics_Response, rgb_image_topics)},
+  {"camera_info_topics", "expected a sequence in 'camera_info_topics'",
+    offsetof(velmora__srv__GetVisualTopics_Response, camera_info_topics)},
+  {"point_cloud_topics", "expected a sequence in 'point_cloud_topics'",
+    offsetof(velmora__srv__GetVisualTopics_Response, point_cloud_topics)},
 };
 
 #define RESPONSE_FIELD_COUNT (sizeof(response_fields) / sizeof(response_fields[0]))
