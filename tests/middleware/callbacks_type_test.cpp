@@ -1,5 +1,7 @@
 // The Fast DDS data type over the CDR callbacks, without the network: payloads written
 // by one side's type are read by the other's, as a C client and a C++ server see them.
+// The payloads' contents after the encapsulation are checked against the type supports'
+// own octets in the wire test; here the two sides check each other.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -19,6 +21,7 @@
 #include "fastcdr/Cdr.h"
 #include "fastcdr/FastBuffer.h"
 #include "fastdds/rtps/common/SerializedPayload.h"
+#include "response_lists.hpp"
 #include "rosidl_runtime_c/string_functions.h"
 #include "rosidl_typesupport_fastrtps_c/identifier.h"
 #include "rosidl_typesupport_fastrtps_cpp/identifier.hpp"
@@ -26,37 +29,32 @@
 #include "velmora/srv/detail/get_visual_topics__rosidl_typesupport_fastrtps_cpp.hpp"
 #include "velmora/srv/get_visual_topics.h"
 #include "velmora/srv/get_visual_topics.hpp"
+#include "velmora/srv/get_visual_topics__rosidl_typesupport_c.h"
 
 namespace
 {
 
 using eprosima::fastrtps::rtps::SerializedPayload_t;
-using velmora_road::CallbacksType;
+using velmora_fastdds::CallbacksType;
 using CRequest = velmora__srv__GetVisualTopics_Request;
 using CResponse = velmora__srv__GetVisualTopics_Response;
 using CppRequest = velmora::srv::GetVisualTopics_Request;
 using CppResponse = velmora::srv::GetVisualTopics_Response;
-using Lists = std::array<std::vector<std::string>, 4>;
+using velmora_test::Lists;
+using velmora_test::fill;
+using velmora_test::lists_of;
 
-// The response fields in declaration order, on both sides.
-constexpr rosidl_runtime_c__String__Sequence CResponse::* c_fields[] = {
-  &CResponse::depth_image_topics, &CResponse::rgb_image_topics,
-  &CResponse::camera_info_topics, &CResponse::point_cloud_topics};
-constexpr std::vector<std::string> CppResponse::* cpp_fields[] = {
-  &CppResponse::depth_image_topics, &CppResponse::rgb_image_topics,
-  &CppResponse::camera_info_topics, &CppResponse::point_cloud_topics};
 
 namespace ts_cpp = rosidl_typesupport_fastrtps_cpp;
 
 // The callbacks tables reached through the handles, as the middleware reaches them.
-const message_type_support_callbacks_t & c_callbacks(const rosidl_message_type_support_t * handle)
+const message_type_support_callbacks_t & callbacks_behind(const rosidl_message_type_support_t * handle)
 {
-  return velmora_road::cdr_callbacks(handle, rosidl_typesupport_fastrtps_c__identifier);
-}
-
-const message_type_support_callbacks_t & cpp_callbacks(const rosidl_message_type_support_t * handle)
-{
-  return velmora_road::cdr_callbacks(handle, ts_cpp::typesupport_identifier);
+  const message_type_support_callbacks_t * callbacks = velmora_fastdds::cdr_callbacks(handle);
+  if (callbacks == nullptr) {
+    throw std::runtime_error("no CDR callbacks behind the handle");
+  }
+  return *callbacks;
 }
 
 #define VELMORA_C_HANDLE(Message) \
@@ -64,25 +62,32 @@ const message_type_support_callbacks_t & cpp_callbacks(const rosidl_message_type
 
 const message_type_support_callbacks_t & c_request_callbacks()
 {
-  return c_callbacks(VELMORA_C_HANDLE(GetVisualTopics_Request));
+  return callbacks_behind(VELMORA_C_HANDLE(GetVisualTopics_Request));
 }
 
 const message_type_support_callbacks_t & c_response_callbacks()
 {
-  return c_callbacks(VELMORA_C_HANDLE(GetVisualTopics_Response));
+  return callbacks_behind(VELMORA_C_HANDLE(GetVisualTopics_Response));
 }
 
 const message_type_support_callbacks_t & cpp_request_callbacks()
 {
-  return cpp_callbacks(ts_cpp::get_message_type_support_handle<CppRequest>());
+  return callbacks_behind(ts_cpp::get_message_type_support_handle<CppRequest>());
 }
 
 const message_type_support_callbacks_t & cpp_response_callbacks()
 {
-  return cpp_callbacks(ts_cpp::get_message_type_support_handle<CppResponse>());
+  return callbacks_behind(ts_cpp::get_message_type_support_handle<CppResponse>());
 }
 
-velmora_road::SampleLifecycle c_request_lifecycle()
+// How one side makes and frees its messages: C records, or C++ objects.
+struct Lifecycle
+{
+  void * (*create)();
+  void (*destroy)(void * message);
+};
+
+Lifecycle c_request_lifecycle()
 {
   return {
     []() -> void * {return velmora__srv__GetVisualTopics_Request__create();},
@@ -91,7 +96,7 @@ velmora_road::SampleLifecycle c_request_lifecycle()
     }};
 }
 
-velmora_road::SampleLifecycle c_response_lifecycle()
+Lifecycle c_response_lifecycle()
 {
   return {
     []() -> void * {return velmora__srv__GetVisualTopics_Response__create();},
@@ -101,63 +106,46 @@ velmora_road::SampleLifecycle c_response_lifecycle()
 }
 
 template<typename Message>
-velmora_road::SampleLifecycle cpp_lifecycle()
+Lifecycle cpp_lifecycle()
 {
-  return velmora_road::cpp_sample_lifecycle<Message>();
+  return Lifecycle{
+    []() -> void * {return std::make_unique<Message>().release();},
+    [](void * object) {std::unique_ptr<Message> owned(static_cast<Message *>(object));}};
 }
 
-// A sample made and freed by the type itself, as Fast DDS makes them.
-using Sample = std::unique_ptr<void, std::function<void(void *)>>;
-
-Sample create_sample(CallbacksType & type)
+// One side's type, with the way that side makes its messages.
+struct Side
 {
-  return Sample(type.createData(), [&type](void * data) {type.deleteData(data);});
-}
+  Side(const message_type_support_callbacks_t & callbacks, Lifecycle made)
+  : type(callbacks), lifecycle(made) {}
 
-void fill(CResponse & record, const Lists & lists)
+  CallbacksType type;
+  Lifecycle lifecycle;
+};
+
+// A message of one side, in the sample that the middleware hands the type.
+class Message
 {
-  for (size_t field = 0; field < lists.size(); ++field) {
-    rosidl_runtime_c__String__Sequence & list = record.*c_fields[field];
-    ASSERT_TRUE(rosidl_runtime_c__String__Sequence__init(&list, lists[field].size()));
-    for (size_t i = 0; i < lists[field].size(); ++i) {
-      ASSERT_TRUE(rosidl_runtime_c__String__assign(&list.data[i], lists[field][i].c_str()));
-    }
+public:
+  explicit Message(const Side & side)
+  : owned_(side.lifecycle.create(), side.lifecycle.destroy)
+  {
+    sample_.message = owned_.get();
   }
-}
 
-Lists lists_of(const CResponse & record)
-{
-  Lists lists;
-  for (size_t field = 0; field < lists.size(); ++field) {
-    const rosidl_runtime_c__String__Sequence & list = record.*c_fields[field];
-    for (size_t i = 0; i < list.size; ++i) {
-      lists[field].emplace_back(list.data[i].data, list.data[i].size);
-    }
-  }
-  return lists;
-}
+  void * get() const {return owned_.get();}
+  void * data() {return &sample_;}
 
-void fill(CppResponse & object, const Lists & lists)
-{
-  for (size_t field = 0; field < lists.size(); ++field) {
-    object.*cpp_fields[field] = lists[field];
-  }
-}
-
-Lists lists_of(const CppResponse & object)
-{
-  Lists lists;
-  for (size_t field = 0; field < lists.size(); ++field) {
-    lists[field] = object.*cpp_fields[field];
-  }
-  return lists;
-}
+private:
+  std::unique_ptr<void, void (*)(void *)> owned_;
+  velmora_fastdds::Sample sample_;
+};
 
 // A payload as Fast DDS would allocate it from the size provider, pre-filled with a
 // marker so that writes past `length` show.
-std::unique_ptr<SerializedPayload_t> payload_for(CallbacksType & type, void * sample)
+std::unique_ptr<SerializedPayload_t> payload_for(CallbacksType & type, void * data)
 {
-  const uint32_t size = type.getSerializedSizeProvider(sample)();
+  const uint32_t size = type.getSerializedSizeProvider(data)();
   auto payload = std::make_unique<SerializedPayload_t>(size);
   std::memset(payload->data, 0xAA, size);
   return payload;
@@ -234,7 +222,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_P(CallbacksTypeProperties, NameSizeAndBoundsComeFromTheCallbacks)
 {
-  CallbacksType type(GetParam().callbacks(), cpp_lifecycle<CppResponse>());
+  CallbacksType type(GetParam().callbacks());
   EXPECT_STREQ(type.getName(), GetParam().name);
   EXPECT_EQ(type.m_typeSize, GetParam().type_size);
   EXPECT_EQ(type.is_bounded(), GetParam().bounded);
@@ -252,27 +240,18 @@ struct ResponseCase
   Lists lists;
 };
 
-Lists many_topics()
-{
-  Lists lists;
-  for (int i = 0; i < 1000; ++i) {
-    lists[i % 4].push_back("/camera_" + std::to_string(i) + "/depth/image_raw");
-  }
-  return lists;
-}
-
-// Writes `lists` from a sample of `from`, sized by its size provider, and reads the
-// payload into a sample of `to`.
+// Writes `lists` from a message of `from`, sized by its size provider, and reads the
+// payload into a message of `to`.
 template<typename Written, typename Read>
-Lists across(CallbacksType & from, CallbacksType & to, const Lists & lists)
+Lists across(Side & from, Side & to, const Lists & lists)
 {
-  Sample sent = create_sample(from);
+  Message sent(from);
   fill(*static_cast<Written *>(sent.get()), lists);
-  auto payload = payload_for(from, sent.get());
-  EXPECT_TRUE(from.serialize(sent.get(), payload.get()));
-  EXPECT_EQ(payload->length, from.getSerializedSizeProvider(sent.get())());
-  Sample received = create_sample(to);
-  EXPECT_TRUE(to.deserialize(payload.get(), received.get()));
+  auto payload = payload_for(from.type, sent.data());
+  EXPECT_TRUE(from.type.serialize(sent.data(), payload.get()));
+  EXPECT_EQ(payload->length, from.type.getSerializedSizeProvider(sent.data())());
+  Message received(to);
+  EXPECT_TRUE(to.type.deserialize(payload.get(), received.data()));
   return lists_of(*static_cast<Read *>(received.get()));
 }
 
@@ -285,17 +264,17 @@ protected:
     fill(*static_cast<CppResponse *>(object_.get()), GetParam().lists);
   }
 
-  CallbacksType c_type_{c_response_callbacks(), c_response_lifecycle()};
-  CallbacksType cpp_type_{cpp_response_callbacks(), cpp_lifecycle<CppResponse>()};
+  Side c_side_{c_response_callbacks(), c_response_lifecycle()};
+  Side cpp_side_{cpp_response_callbacks(), cpp_lifecycle<CppResponse>()};
   // The case's lists in a C record and in a C++ object.
-  Sample record_ = create_sample(c_type_);
-  Sample object_ = create_sample(cpp_type_);
+  Message record_{c_side_};
+  Message object_{cpp_side_};
 };
 
 INSTANTIATE_TEST_SUITE_P(
   Contents, ResponseAcrossSides, ::testing::Values(
     ResponseCase{"empty", {}},
-    ResponseCase{"road_answer", {{
+    ResponseCase{"cameras", {{
       {"/front/depth/image_raw", "/rear/depth/image_raw"}, {"/front/color/image_raw"},
       {"/front/color/camera_info", "/front/depth/camera_info"}, {"/front/depth/points"}}}},
     // Odd lengths move every following count off the 4-octet grain.
@@ -303,27 +282,27 @@ INSTANTIATE_TEST_SUITE_P(
     ResponseCase{"utf8", {{
       {"/kamera/tiefe/\xc3\xa4"}, {}, {"/\xe3\x82\xab\xe3\x83\xa1\xe3\x83\xa9"}, {}}}},
     // Far beyond m_typeSize: the payload follows the size provider, not the bound.
-    ResponseCase{"thousand_topics", many_topics()}),
+    ResponseCase{"thousand_topics", velmora_test::many_names(1000)}),
   case_name<ResponseCase>);
 
 TEST_P(ResponseAcrossSides, CRecordReachesTheCppObject)
 {
   const Lists & lists = GetParam().lists;
-  EXPECT_EQ((across<CResponse, CppResponse>(c_type_, cpp_type_, lists)), lists);
+  EXPECT_EQ((across<CResponse, CppResponse>(c_side_, cpp_side_, lists)), lists);
 }
 
 TEST_P(ResponseAcrossSides, CppObjectReachesTheCRecord)
 {
   const Lists & lists = GetParam().lists;
-  EXPECT_EQ((across<CppResponse, CResponse>(cpp_type_, c_type_, lists)), lists);
+  EXPECT_EQ((across<CppResponse, CResponse>(cpp_side_, c_side_, lists)), lists);
 }
 
 TEST_P(ResponseAcrossSides, BothSidesWriteTheSameOctets)
 {
-  auto c_payload = payload_for(c_type_, record_.get());
-  auto cpp_payload = payload_for(cpp_type_, object_.get());
-  ASSERT_TRUE(c_type_.serialize(record_.get(), c_payload.get()));
-  ASSERT_TRUE(cpp_type_.serialize(object_.get(), cpp_payload.get()));
+  auto c_payload = payload_for(c_side_.type, record_.data());
+  auto cpp_payload = payload_for(cpp_side_.type, object_.data());
+  ASSERT_TRUE(c_side_.type.serialize(record_.data(), c_payload.get()));
+  ASSERT_TRUE(cpp_side_.type.serialize(object_.data(), cpp_payload.get()));
   EXPECT_EQ(octets(*c_payload), octets(*cpp_payload));
 }
 
@@ -331,15 +310,57 @@ TEST_P(ResponseAcrossSides, BothSidesWriteTheSameOctets)
 TEST_P(ResponseAcrossSides, PayloadOneOctetShortIsRefusedOnBothSides)
 {
   const auto sides = {
-    std::make_pair(&c_type_, record_.get()), std::make_pair(&cpp_type_, object_.get())};
+    std::make_pair(&c_side_, &record_), std::make_pair(&cpp_side_, &object_)};
   for (auto side : sides) {
-    auto payload = payload_for(*side.first, side.second);
+    auto payload = payload_for(side.first->type, side.second->data());
     const uint32_t room = payload->max_size;
     payload->max_size = room - 1;
-    EXPECT_FALSE(side.first->serialize(side.second, payload.get()));
+    EXPECT_FALSE(side.first->type.serialize(side.second->data(), payload.get()));
     EXPECT_EQ(payload->data[room - 1], 0xAA);
     payload->max_size = room;
   }
+}
+
+// A sample without a message travels as its octets, both ways: what a reader takes that
+// way reads into either side's message, and a writer sends it back unchanged.
+TEST_P(ResponseAcrossSides, OctetsTravelUnreadAndReadLater)
+{
+  auto written = payload_for(cpp_side_.type, object_.data());
+  ASSERT_TRUE(cpp_side_.type.serialize(object_.data(), written.get()));
+
+  std::unique_ptr<void, std::function<void(void *)>> taken(
+    c_side_.type.createData(), [this](void * data) {c_side_.type.deleteData(data);});
+  ASSERT_TRUE(c_side_.type.deserialize(written.get(), taken.get()));
+  const auto & sample = *static_cast<velmora_fastdds::Sample *>(taken.get());
+  EXPECT_EQ(sample.message, nullptr);
+  EXPECT_EQ(sample.octets, octets(*written));
+
+  Message record(c_side_);
+  ASSERT_TRUE(velmora_fastdds::read_payload(
+      c_response_callbacks(), sample.octets.data(), sample.octets.size(), record.get()));
+  EXPECT_EQ(lists_of(*static_cast<CResponse *>(record.get())), GetParam().lists);
+
+  EXPECT_EQ(c_side_.type.getSerializedSizeProvider(taken.get())(), written->length);
+  SerializedPayload_t again(written->length);
+  ASSERT_TRUE(c_side_.type.serialize(taken.get(), &again));
+  EXPECT_EQ(octets(again), octets(*written));
+}
+
+// A participant registers one type per name: a C record written through the C++ side's
+// type, with its own callbacks in the sample, gives the same octets.
+TEST_P(ResponseAcrossSides, SampleCallbacksOverrideTheType)
+{
+  velmora_fastdds::Sample sample{record_.get(), &c_response_callbacks(), {}};
+  auto c_payload = payload_for(cpp_side_.type, &sample);
+  ASSERT_TRUE(cpp_side_.type.serialize(&sample, c_payload.get()));
+  auto cpp_payload = payload_for(cpp_side_.type, object_.data());
+  ASSERT_TRUE(cpp_side_.type.serialize(object_.data(), cpp_payload.get()));
+  EXPECT_EQ(octets(*c_payload), octets(*cpp_payload));
+
+  Message read_back(c_side_);
+  velmora_fastdds::Sample into{read_back.get(), &c_response_callbacks(), {}};
+  ASSERT_TRUE(cpp_side_.type.deserialize(cpp_payload.get(), &into));
+  EXPECT_EQ(lists_of(*static_cast<CResponse *>(read_back.get())), GetParam().lists);
 }
 
 // --- Requests ---------------------------------------------------------------------------
@@ -347,32 +368,32 @@ TEST_P(ResponseAcrossSides, PayloadOneOctetShortIsRefusedOnBothSides)
 class RequestAcrossSides : public ::testing::TestWithParam<bool>
 {
 protected:
-  CallbacksType c_type_{c_request_callbacks(), c_request_lifecycle()};
-  CallbacksType cpp_type_{cpp_request_callbacks(), cpp_lifecycle<CppRequest>()};
+  Side c_side_{c_request_callbacks(), c_request_lifecycle()};
+  Side cpp_side_{cpp_request_callbacks(), cpp_lifecycle<CppRequest>()};
 };
 
 INSTANTIATE_TEST_SUITE_P(Refresh, RequestAcrossSides, ::testing::Bool());
 
 TEST_P(RequestAcrossSides, CRecordReachesTheCppObjectAndBack)
 {
-  Sample record = create_sample(c_type_);
+  Message record(c_side_);
   static_cast<CRequest *>(record.get())->refresh = GetParam();
-  auto payload = payload_for(c_type_, record.get());
-  ASSERT_TRUE(c_type_.serialize(record.get(), payload.get()));
+  auto payload = payload_for(c_side_.type, record.data());
+  ASSERT_TRUE(c_side_.type.serialize(record.data(), payload.get()));
   // The encapsulation (CDR, little endian) and the one octet of refresh.
   const std::vector<uint8_t> expected{0x00, 0x01, 0x00, 0x00, static_cast<uint8_t>(GetParam())};
   EXPECT_EQ(octets(*payload), expected);
   EXPECT_EQ(payload->encapsulation, CDR_LE);
 
-  Sample object = create_sample(cpp_type_);
+  Message object(cpp_side_);
   static_cast<CppRequest *>(object.get())->refresh = !GetParam();
-  ASSERT_TRUE(cpp_type_.deserialize(payload.get(), object.get()));
+  ASSERT_TRUE(cpp_side_.type.deserialize(payload.get(), object.data()));
   EXPECT_EQ(static_cast<CppRequest *>(object.get())->refresh, GetParam());
 
-  auto back = payload_for(cpp_type_, object.get());
-  ASSERT_TRUE(cpp_type_.serialize(object.get(), back.get()));
+  auto back = payload_for(cpp_side_.type, object.data());
+  ASSERT_TRUE(cpp_side_.type.serialize(object.data(), back.get()));
   static_cast<CRequest *>(record.get())->refresh = !GetParam();
-  ASSERT_TRUE(c_type_.deserialize(back.get(), record.get()));
+  ASSERT_TRUE(c_side_.type.deserialize(back.get(), record.data()));
   EXPECT_EQ(static_cast<CRequest *>(record.get())->refresh, GetParam());
 }
 
@@ -393,14 +414,14 @@ TEST(CallbacksTypeWire, BigEndianPayloadIsReadByBothSides)
   payload.length = static_cast<uint32_t>(cdr.getSerializedDataLength());
   ASSERT_EQ(payload.data[1], 0x00);
 
-  CallbacksType c_type(c_response_callbacks(), c_response_lifecycle());
-  Sample record = create_sample(c_type);
-  ASSERT_TRUE(c_type.deserialize(&payload, record.get()));
+  Side c_side(c_response_callbacks(), c_response_lifecycle());
+  Message record(c_side);
+  ASSERT_TRUE(c_side.type.deserialize(&payload, record.data()));
   EXPECT_EQ(lists_of(*static_cast<CResponse *>(record.get())), lists_of(sent));
 
-  CallbacksType cpp_type(cpp_response_callbacks(), cpp_lifecycle<CppResponse>());
-  Sample object = create_sample(cpp_type);
-  ASSERT_TRUE(cpp_type.deserialize(&payload, object.get()));
+  Side cpp_side(cpp_response_callbacks(), cpp_lifecycle<CppResponse>());
+  Message object(cpp_side);
+  ASSERT_TRUE(cpp_side.type.deserialize(&payload, object.data()));
   EXPECT_EQ(lists_of(*static_cast<CppResponse *>(object.get())), lists_of(sent));
 }
 
@@ -408,7 +429,7 @@ struct SideCase
 {
   const char * description;
   const message_type_support_callbacks_t & (*callbacks)();
-  velmora_road::SampleLifecycle (*lifecycle)();
+  Lifecycle (*lifecycle)();
 };
 
 class PayloadFromTheWire : public ::testing::TestWithParam<SideCase> {};
@@ -422,25 +443,29 @@ INSTANTIATE_TEST_SUITE_P(
 // Every cut short of the whole payload fails cleanly; no exception reaches Fast DDS.
 TEST_P(PayloadFromTheWire, EveryCutFails)
 {
-  CppResponse sent;
-  fill(sent, Lists{{{"/front/depth/image_raw"}, {"/x"}, {}, {"/front/depth/points", ""}}});
-  CallbacksType writer(cpp_response_callbacks(), cpp_lifecycle<CppResponse>());
-  auto payload = payload_for(writer, &sent);
-  ASSERT_TRUE(writer.serialize(&sent, payload.get()));
+  Side writer(cpp_response_callbacks(), cpp_lifecycle<CppResponse>());
+  Message sent(writer);
+  fill(
+    *static_cast<CppResponse *>(sent.get()),
+    Lists{{{"/front/depth/image_raw"}, {"/x"}, {}, {"/front/depth/points", ""}}});
+  auto payload = payload_for(writer.type, sent.data());
+  ASSERT_TRUE(writer.type.serialize(sent.data(), payload.get()));
   const uint32_t whole = payload->length;
 
-  CallbacksType reader(GetParam().callbacks(), GetParam().lifecycle());
+  Side reader(GetParam().callbacks(), GetParam().lifecycle());
   {
     const StderrMuted muted;  // the C side names some refusals there
     for (uint32_t cut = 0; cut < whole; ++cut) {
-      Sample sample = create_sample(reader);
+      Message message(reader);
       payload->length = cut;
-      EXPECT_FALSE(reader.deserialize(payload.get(), sample.get())) << "cut at " << cut;
+      EXPECT_FALSE(reader.type.deserialize(payload.get(), message.data())) << "cut at " << cut;
+      EXPECT_FALSE(velmora_fastdds::read_payload(
+          GetParam().callbacks(), payload->data, cut, message.get())) << "cut at " << cut;
     }
   }
   payload->length = whole;
-  Sample sample = create_sample(reader);
-  EXPECT_TRUE(reader.deserialize(payload.get(), sample.get()));
+  Message message(reader);
+  EXPECT_TRUE(reader.type.deserialize(payload.get(), message.data()));
 }
 
 // Only plain CDR, in either byte order, is read; anything else is refused by both sides.
@@ -459,37 +484,43 @@ TEST_P(PayloadFromTheWire, OnlyPlainCdrEncapsulationIsRead)
     {"parameter list, little endian", {0x00, 0x03}, false},
     {"XCDR2", {0x00, 0x07}, false},
   };
-  CallbacksType reader(GetParam().callbacks(), GetParam().lifecycle());
+  Side reader(GetParam().callbacks(), GetParam().lifecycle());
   for (const auto & encapsulation : encapsulations) {
     SCOPED_TRACE(encapsulation.description);
     SerializedPayload_t payload(20);  // zeroed: four empty lists after the header
     std::memcpy(payload.data, encapsulation.octets, sizeof(encapsulation.octets));
     payload.length = payload.max_size;
-    Sample sample = create_sample(reader);
-    EXPECT_EQ(reader.deserialize(&payload, sample.get()), encapsulation.read);
+    Message message(reader);
+    EXPECT_EQ(reader.type.deserialize(&payload, message.data()), encapsulation.read);
   }
 }
 
 // --- Reaching the callbacks --------------------------------------------------------------
 
-TEST(CdrCallbacks, OnlyTheAskedTypeSupportIsGiven)
+// The C handle answers for the C type support, the C++ handle for the C++ one, and the
+// C dispatcher's handle leads to the C callbacks.
+TEST(CdrCallbacks, EachHandleLeadsToItsOwnTable)
 {
   const rosidl_message_type_support_t * c_handle = VELMORA_C_HANDLE(GetVisualTopics_Request);
-  EXPECT_STREQ(c_callbacks(c_handle).message_name_, "GetVisualTopics_Request");
-  EXPECT_THROW(cpp_callbacks(c_handle), std::runtime_error);
-  EXPECT_THROW(c_callbacks(nullptr), std::runtime_error);
+  const rosidl_message_type_support_t * cpp_handle =
+    ts_cpp::get_message_type_support_handle<CppRequest>();
+  ASSERT_NE(velmora_fastdds::cdr_callbacks(c_handle), nullptr);
+  ASSERT_NE(velmora_fastdds::cdr_callbacks(cpp_handle), nullptr);
+  EXPECT_EQ(velmora_fastdds::cdr_callbacks(c_handle), c_handle->data);
+  EXPECT_EQ(velmora_fastdds::cdr_callbacks(cpp_handle), cpp_handle->data);
+  EXPECT_NE(c_handle->data, cpp_handle->data);
+  EXPECT_EQ(
+    velmora_fastdds::cdr_callbacks(
+      rosidl_typesupport_c__get_message_type_support_handle__velmora__srv__GetVisualTopics_Response()),
+    VELMORA_C_HANDLE(GetVisualTopics_Response)->data);
+  EXPECT_EQ(velmora_fastdds::cdr_callbacks(nullptr), nullptr);
 }
 
-TEST(CdrCallbacks, SampleLifecyclesMakeInitialisedSamples)
+TEST(CdrCallbacks, HandleWithoutCdrSupportGivesNothing)
 {
-  CallbacksType c_type(c_response_callbacks(), c_response_lifecycle());
-  Sample record = create_sample(c_type);
-  ASSERT_NE(record, nullptr);
-  EXPECT_EQ(lists_of(*static_cast<CResponse *>(record.get())), Lists{});
-  CallbacksType cpp_type(cpp_request_callbacks(), cpp_lifecycle<CppRequest>());
-  Sample object = create_sample(cpp_type);
-  ASSERT_NE(object, nullptr);
-  EXPECT_FALSE(static_cast<CppRequest *>(object.get())->refresh);
+  const rosidl_message_type_support_t introspection_like{
+    "rosidl_typesupport_introspection_c", nullptr, get_message_typesupport_handle_function};
+  EXPECT_EQ(velmora_fastdds::cdr_callbacks(&introspection_like), nullptr);
 }
 
 }  // namespace

@@ -1,0 +1,37 @@
+#ifndef VELMORA_MIDDLEWARE_FASTDDS__FAILURE_HPP_
+#define VELMORA_MIDDLEWARE_FASTDDS__FAILURE_HPP_
+
+#include <stdexcept>
+#include <string>
+
+#include "velmora_middleware/middleware.h"
+
+namespace velmora_fastdds
+{
+
+// Why an entity could not be made, with the status the C API gives for it.
+class Failure : public std::runtime_error
+{
+public:
+  Failure(velmora_mw_status_t status, const std::string & what)
+  : std::runtime_error(what), status_(status) {}
+
+  velmora_mw_status_t status() const {return status_;}
+
+private:
+  velmora_mw_status_t status_;
+};
+
+// Fast DDS answers a refusal with a null entity.
+template<typename Entity>
+Entity * require(Entity * entity, const char * what)
+{
+  if (entity == nullptr) {
+    throw Failure(VELMORA_MW_ERROR, std::string("Fast DDS refused the ") + what);
+  }
+  return entity;
+}
+
+}  // namespace velmora_fastdds
+
+#endif  // VELMORA_MIDDLEWARE_FASTDDS__FAILURE_HPP_

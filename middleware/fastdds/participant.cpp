@@ -1,0 +1,117 @@
+#include "participant.hpp"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "failure.hpp"
+#include "fastdds/rtps/transport/UDPv4TransportDescriptor.h"
+#include "fastdds/rtps/transport/shared_mem/SharedMemTransportDescriptor.h"
+#include "fastrtps/utils/IPLocator.h"
+
+namespace velmora_fastdds
+{
+
+namespace dds = eprosima::fastdds::dds;
+using eprosima::fastrtps::rtps::IPLocator;
+using eprosima::fastrtps::rtps::Locator_t;
+
+namespace
+{
+
+// A peer is probed on the well-known ports of this many participants of its host.
+constexpr uint32_t participants_per_peer = 32;
+
+Locator_t udp_locator(const std::string & address)
+{
+  Locator_t locator;
+  // Port 0: Fast DDS gives each locator the well-known port of the participant.
+  IPLocator::createLocator(LOCATOR_KIND_UDPv4, address, 0, locator);
+  return locator;
+}
+
+in_addr ipv4_address(const std::string & text)
+{
+  in_addr address{};
+  if (inet_pton(AF_INET, text.c_str(), &address) != 1) {
+    throw Failure(VELMORA_MW_INVALID_ARGUMENT, "peer '" + text + "' is not an IPv4 address");
+  }
+  return address;
+}
+
+void use_shared_memory(dds::DomainParticipantQos & qos)
+{
+  qos.transport().user_transports.push_back(
+    std::make_shared<eprosima::fastdds::rtps::SharedMemTransportDescriptor>());
+}
+
+void use_udp(dds::DomainParticipantQos & qos, std::vector<std::string> peers)
+{
+  if (peers.empty()) {
+    peers.push_back("127.0.0.1");
+  }
+  std::vector<std::string> interfaces;
+  for (const std::string & peer : peers) {
+    const std::string local = local_address_towards(peer);
+    if (std::find(interfaces.begin(), interfaces.end(), local) == interfaces.end()) {
+      interfaces.push_back(local);
+    }
+    qos.wire_protocol().builtin.initialPeersList.push_back(udp_locator(peer));
+  }
+  auto udp = std::make_shared<eprosima::fastdds::rtps::UDPv4TransportDescriptor>();
+  udp->interfaceWhiteList = interfaces;
+  udp->maxInitialPeersRange = participants_per_peer;
+  qos.transport().user_transports.push_back(udp);
+  for (const std::string & local : interfaces) {
+    qos.wire_protocol().builtin.metatrafficUnicastLocatorList.push_back(udp_locator(local));
+    qos.wire_protocol().default_unicast_locator_list.push_back(udp_locator(local));
+  }
+}
+
+}  // namespace
+
+std::string local_address_towards(const std::string & peer)
+{
+  sockaddr_in remote{};
+  remote.sin_family = AF_INET;
+  remote.sin_addr = ipv4_address(peer);
+  remote.sin_port = htons(7400);
+  sockaddr_in local{};
+  socklen_t local_size = sizeof(local);
+  // Connecting a datagram socket only asks the kernel for the route; nothing is sent.
+  const int probe = socket(AF_INET, SOCK_DGRAM, 0);
+  const bool routed = probe >= 0 &&
+    connect(probe, reinterpret_cast<const sockaddr *>(&remote), sizeof(remote)) == 0 &&
+    getsockname(probe, reinterpret_cast<sockaddr *>(&local), &local_size) == 0;
+  if (probe >= 0) {
+    close(probe);
+  }
+  char text[INET_ADDRSTRLEN] = "";
+  if (!routed || inet_ntop(AF_INET, &local.sin_addr, text, sizeof(text)) == nullptr) {
+    throw Failure(VELMORA_MW_INVALID_ARGUMENT, "no interface reaches peer " + peer);
+  }
+  return text;
+}
+
+dds::DomainParticipantQos participant_qos(const velmora_mw_options_t & options)
+{
+  dds::DomainParticipantQos qos = dds::PARTICIPANT_QOS_DEFAULT;
+  if (options.name != nullptr) {
+    qos.name(options.name);
+  }
+  qos.transport().use_builtin_transports = false;
+  if (options.transport == VELMORA_MW_UDP) {
+    use_udp(qos, std::vector<std::string>(options.peers, options.peers + options.peer_count));
+  } else if (options.transport == VELMORA_MW_SHARED_MEMORY) {
+    use_shared_memory(qos);
+  } else {
+    throw Failure(VELMORA_MW_INVALID_ARGUMENT, "unknown transport");
+  }
+  return qos;
+}
+
+}  // namespace velmora_fastdds

@@ -1,0 +1,27 @@
+#ifndef VELMORA_MIDDLEWARE_FASTDDS__PARTICIPANT_HPP_
+#define VELMORA_MIDDLEWARE_FASTDDS__PARTICIPANT_HPP_
+
+#include <string>
+#include <vector>
+
+#include "fastdds/dds/domain/qos/DomainParticipantQos.hpp"
+#include "velmora_middleware/middleware.h"
+
+namespace velmora_fastdds
+{
+
+// Every setting of a participant comes from here: its name, its transport and, over UDP,
+// where it discovers and listens. Shared memory: that transport alone, so no IP socket
+// is opened. UDP: one interface per peer (the one the kernel routes to it; 127.0.0.1
+// without peers), explicit unicast locators on those interfaces for discovery and data,
+// and the peers as initial peers; no multicast locator, so Fast DDS joins no group.
+// Throws Failure(INVALID_ARGUMENT) for a peer that is not an IPv4 address or not
+// reachable from any interface.
+eprosima::fastdds::dds::DomainParticipantQos participant_qos(const velmora_mw_options_t & options);
+
+// The address of this machine's interface that packets to `peer` leave from.
+std::string local_address_towards(const std::string & peer);
+
+}  // namespace velmora_fastdds
+
+#endif  // VELMORA_MIDDLEWARE_FASTDDS__PARTICIPANT_HPP_
