@@ -23,11 +23,11 @@ build: configure
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
-# The C records on their own, then one request's whole road over Fast DDS shared memory:
-# Python object -> C record -> CDR -> C++ server -> CDR -> C record -> Python object.
+# The C records on their own, then the visual-topics service over Fast DDS shared memory:
+# a server, stand-in cameras, and the Python client's answer.
 demo: build
 	$(BUILD)/bin/velmora_demo
-	examples/road/run-road.sh $(BUILD)
+	tools/visual_topics/demo.sh $(BUILD)
 
 install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)

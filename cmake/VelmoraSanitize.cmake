@@ -26,3 +26,16 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang" AND (VELMORA_SANITIZE OR VELMORA_BUILD
 else()
   set(VELMORA_NO_UNDEFINED -Wl,--no-undefined)
 endif()
+
+# What a test that runs Debian's interpreter over instrumented libraries needs in its
+# environment: the interpreter is not instrumented, so the runtime has to come first;
+# Python's own allocations at exit would drown leak reports, so only memory errors are
+# checked; every Python object comes from the system allocator, so the sanitizer sees its
+# bounds. Empty in other builds.
+set(VELMORA_PYTHON_SANITIZER_ENV)
+if(VELMORA_SANITIZE STREQUAL "address")
+  execute_process(COMMAND ${CMAKE_C_COMPILER} -print-file-name=libasan.so
+    OUTPUT_VARIABLE _velmora_libasan OUTPUT_STRIP_TRAILING_WHITESPACE)
+  set(VELMORA_PYTHON_SANITIZER_ENV
+    "LD_PRELOAD=${_velmora_libasan}" "ASAN_OPTIONS=detect_leaks=0" "PYTHONMALLOC=malloc")
+endif()

@@ -13,7 +13,8 @@
 #                                       directory: included as "<pkg>/...", installed to
 #                                       include/<pkg>/<pkg>/
 #   velmora_add_subdirectories()        every subdirectory of the calling one that has a CMakeLists.txt
-#   velmora_gtest(<name> SOURCES ... [LIBS ...] [LABELS ...] [NO_MEMCHECK] [INTERPOSES_MALLOC])
+#   velmora_gtest(<name> SOURCES ... [LIBS ...] [LABELS ...] [ENVIRONMENT ...] [NO_MEMCHECK]
+#                 [INTERPOSES_MALLOC])
 #                                       a GoogleTest executable, its tests discovered by ctest,
 #                                       plus a valgrind memcheck run of the whole executable
 #   velmora_exports_test(<target> EXPECTED <file> NEEDED <lib>... [INTERNAL <file>] [RUNPATH <path>])
@@ -55,8 +56,9 @@ endfunction()
 function(velmora_library target)
   cmake_parse_arguments(ARG "" "" "SOURCES;PUBLIC_LINKS;PRIVATE_LINKS" ${ARGN})
   add_library(${target} SHARED ${ARG_SOURCES})
-  # An installed copy finds its sibling libraries (stand-ins included) on its own.
-  set_target_properties(${target} PROPERTIES INSTALL_RPATH "$ORIGIN")
+  # An installed copy, and the build tree, find sibling libraries (stand-ins included,
+  # and those opened by name) on their own.
+  set_target_properties(${target} PROPERTIES BUILD_RPATH "$ORIGIN" INSTALL_RPATH "$ORIGIN")
   target_link_libraries(${target} PUBLIC ${ARG_PUBLIC_LINKS} PRIVATE ${ARG_PRIVATE_LINKS})
   velmora_hidden_interface(${target})
   install(TARGETS ${target} EXPORT velmoraTargets
@@ -110,7 +112,7 @@ function(velmora_add_subdirectories)
 endfunction()
 
 function(velmora_gtest name)
-  cmake_parse_arguments(ARG "NO_MEMCHECK;INTERPOSES_MALLOC" "" "SOURCES;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "NO_MEMCHECK;INTERPOSES_MALLOC" "" "SOURCES;LIBS;LABELS;ENVIRONMENT" ${ARGN})
   # A thread-sanitizer build only carries the concurrency tests.
   if(VELMORA_SANITIZE STREQUAL "thread" AND NOT "tsan" IN_LIST ARG_LABELS)
     return()
@@ -123,8 +125,10 @@ function(velmora_gtest name)
   target_link_libraries(${name} PRIVATE GTest::gtest GTest::gtest_main GTest::gmock ${ARG_LIBS})
   velmora_warnings(${name})
   string(REPLACE ";" "\\;" labels "${ARG_LABELS}")
+  set(environment ${VELMORA_TEST_ENV} ${ARG_ENVIRONMENT})
+  string(REPLACE ";" "\\;" environment "${environment}")
   gtest_discover_tests(${name} TEST_PREFIX "${name}."
-    PROPERTIES ENVIRONMENT "${VELMORA_TEST_ENV}" LABELS "${labels}"
+    PROPERTIES ENVIRONMENT "${environment}" LABELS "${labels}"
     DISCOVERY_TIMEOUT 60)
   if(NOT VELMORA_SANITIZE AND NOT ARG_NO_MEMCHECK AND VALGRIND_EXECUTABLE)
     set(keep_own_malloc)
@@ -139,7 +143,7 @@ function(velmora_gtest name)
               --show-leak-kinds=definite,indirect --errors-for-leak-kinds=definite,indirect
               $<TARGET_FILE:${name}> --gtest_filter=-*DeathTest*)
     set_tests_properties(${name}.memcheck PROPERTIES
-      ENVIRONMENT "${VELMORA_TEST_ENV}" LABELS "memcheck;${ARG_LABELS}")
+      ENVIRONMENT "${VELMORA_TEST_ENV};${ARG_ENVIRONMENT}" LABELS "memcheck;${ARG_LABELS}")
   endif()
 endfunction()
 

@@ -248,6 +248,11 @@ Server::Server(Node & node, const std::string & service, ServiceTypes types)
 {
 }
 
+Server::~Server()
+{
+  writer_->wait_for_acknowledgments(duration_until(Clock::now() + reply_delivery_wait));
+}
+
 velmora_mw_status_t Server::take(void * request, velmora_mw_request_id_t & id, std::chrono::milliseconds timeout)
 {
   const Clock::time_point deadline = Clock::now() + timeout;

@@ -30,6 +30,8 @@ std::string reply_topic(const std::string & service);
 constexpr std::chrono::milliseconds request_repetition{3000};
 // How long a server waits for its reply writer to match the client's reply reader.
 constexpr std::chrono::milliseconds reply_reader_wait{1000};
+// How long a server that goes away waits for its replies to be acknowledged.
+constexpr std::chrono::milliseconds reply_delivery_wait{2000};
 
 struct WriterDeleter
 {
@@ -97,6 +99,11 @@ class Server
 public:
   // Throws Failure.
   Server(Node & node, const std::string & service, ServiceTypes types);
+  // Waits, boundedly, until the replies sent are acknowledged: deleting the writer earlier
+  // would drop the last one of a server that stops after answering.
+  ~Server();
+  Server(const Server &) = delete;
+  Server & operator=(const Server &) = delete;
 
   velmora_mw_status_t take(void * request, velmora_mw_request_id_t & id, std::chrono::milliseconds timeout);
   velmora_mw_status_t send(const velmora_mw_request_id_t & id, const void * response);

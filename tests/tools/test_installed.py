@@ -1,0 +1,49 @@
+"""The three programs from an installed copy, with the installed layout alone: no
+LD_LIBRARY_PATH, no PYTHONPATH, nothing of the build tree loaded."""
+
+import json
+import os
+import pathlib
+import subprocess
+
+import pytest
+
+from visual_topics_processes import CAMERAS_ANSWER, ask, cameras, domain, server
+
+
+@pytest.fixture(scope='module')
+def prefix(tmp_path_factory):
+    installed = tmp_path_factory.mktemp('prefix')
+    subprocess.run([os.environ['VELMORA_CMAKE'], '--install', os.environ['VELMORA_BUILD'],
+                    '--prefix', str(installed)], check=True, capture_output=True, timeout=300)
+    return installed
+
+
+def clean_environment():
+    return {name: value for name, value in os.environ.items()
+            if name not in ('LD_LIBRARY_PATH', 'PYTHONPATH', 'ROS_DOMAIN_ID', 'VELMORA_TRANSPORT',
+                            'RMW_IMPLEMENTATION')}
+
+
+def velmora_libraries(pid):
+    with open(f'/proc/{pid}/maps') as maps:
+        paths = {line.split()[-1] for line in maps if '/libvelmora' in line}
+    return {pathlib.Path(path) for path in paths}
+
+
+def test_installed_programs_answer_on_their_own(prefix):
+    domain_id = domain(10)
+    env = clean_environment()
+    bin_dir = prefix / 'bin'
+    with server(domain_id, env=env, program=str(bin_dir / 'velmora-visual-topics-server')) as process, \
+            cameras(domain_id):
+        runs = [ask(str(bin_dir / program), '--domain', str(domain_id), '--refresh', '--json',
+                    env=env)
+                for program in ('velmora-visual-topics', 'velmora-visual-topics-c')]
+        loaded = velmora_libraries(process.pid)
+    for run in runs:
+        assert run.returncode == 0, run.stderr
+        assert json.loads(run.stdout) == CAMERAS_ANSWER
+    assert loaded, 'the server loaded no velmora library'
+    assert all(path.is_relative_to(prefix) for path in loaded), loaded
+    assert prefix / 'lib' / 'libvelmora_middleware_fastdds.so' in loaded
