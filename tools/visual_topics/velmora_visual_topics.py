@@ -81,16 +81,18 @@ _CONVERT_TO_PY = ctypes.PYFUNCTYPE(ctypes.py_object, ctypes.c_void_p)
 
 
 class MessageSupport:
-    """What a message class holds after __import_type_support__(), as pointers."""
+    """What a message class's metaclass holds after __import_type_support__(), as pointers:
+    where the Python client library reads them."""
 
     def __init__(self, message_class):
-        message_class.__import_type_support__()
-        self.create = _CREATE(_capsule_pointer(message_class._CREATE_ROS_MESSAGE, None))
-        self.destroy = _DESTROY(_capsule_pointer(message_class._DESTROY_ROS_MESSAGE, None))
-        self.convert_from_py = _CONVERT_FROM_PY(
-            _capsule_pointer(message_class._CONVERT_FROM_PY, None))
-        self.convert_to_py = _CONVERT_TO_PY(_capsule_pointer(message_class._CONVERT_TO_PY, None))
-        self.type_support = _capsule_pointer(message_class._TYPE_SUPPORT, None)
+        metaclass = type(message_class)
+        if metaclass._TYPE_SUPPORT is None:
+            metaclass.__import_type_support__()
+        self.create = _CREATE(_capsule_pointer(metaclass._CREATE_ROS_MESSAGE, None))
+        self.destroy = _DESTROY(_capsule_pointer(metaclass._DESTROY_ROS_MESSAGE, None))
+        self.convert_from_py = _CONVERT_FROM_PY(_capsule_pointer(metaclass._CONVERT_FROM_PY, None))
+        self.convert_to_py = _CONVERT_TO_PY(_capsule_pointer(metaclass._CONVERT_TO_PY, None))
+        self.type_support = _capsule_pointer(metaclass._TYPE_SUPPORT, None)
 
     def new_record(self):
         record = self.create()
