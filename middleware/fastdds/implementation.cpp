@@ -126,7 +126,7 @@ const velmora_mw_implementation_t table = {
 }  // namespace
 }  // namespace velmora_fastdds
 
-extern "C" VELMORA_MW_PUBLIC const velmora_mw_implementation_t * velmora_mw_implementation_fastdds()
+const velmora_mw_implementation_t * velmora_mw_implementation_fastdds()
 {
   return &velmora_fastdds::table;
 }

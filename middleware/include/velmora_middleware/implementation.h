@@ -47,6 +47,10 @@ typedef struct velmora_mw_implementation
 
 typedef const velmora_mw_implementation_t * (*velmora_mw_implementation_getter_t)(void);
 
+/* The getters of the implementations the loader knows, each exported by its own library. */
+VELMORA_MW_PUBLIC const velmora_mw_implementation_t * velmora_mw_implementation_fastdds(void);
+VELMORA_MW_PUBLIC const velmora_mw_implementation_t * velmora_mw_implementation_cyclonedds(void);
+
 #ifdef __cplusplus
 }
 #endif
