@@ -1,5 +1,5 @@
 // Exhausted memory at each allocation in turn: every function reports it, keeps its
-// output valid and leaks nothing (the memcheck run of this binary proves the last).
+// output valid and leaks nothing (the sweep counts blocks; the memcheck run agrees).
 
 #include <gtest/gtest.h>
 
@@ -14,14 +14,6 @@ namespace velmora_test
 {
 namespace
 {
-
-// Ends the armed run; whether its allocation failure happened.
-bool disarm()
-{
-  const bool failed = velmora_fail_alloc_fired() != 0;
-  velmora_fail_alloc_off();
-  return failed;
-}
 
 // Positions from the first that differs from `input` on must still hold `old`
 // contents, or be pristine where `old` had no element.
@@ -51,34 +43,49 @@ TYPED_TEST_SUITE(AllocationFailure, MessageApis, ApiNames);
 TYPED_TEST(AllocationFailure, CreateReturnsNullAndKeepsNothing)
 {
   using Api = TypeParam;
-  const long runs = velmora_for_each_failing_alloc(
-    [](long n) {
-      CreatedRecord<Api> created(Api::create());
-      EXPECT_EQ(created == nullptr, disarm()) << "allocation " << n;
+  const AllocSweep sweep = alloc_sweep(
+    [](ArmedRun & run) {
+      CreatedRecord<Api> created;
+      run([&] {created.reset(Api::create()); return created != nullptr;});
+      EXPECT_TRUE(created == nullptr || Api::is_pristine(*created));
     });
-  EXPECT_GT(runs, 1);
+  EXPECT_GE(sweep.failure_points, 1);
+}
+
+// A record in the caller's memory: the response's empty lists allocate nothing.
+TYPED_TEST(AllocationFailure, InitInCallersMemoryNeedsNoAllocation)
+{
+  using Api = TypeParam;
+  const AllocSweep sweep = alloc_sweep(
+    [](ArmedRun & run) {
+      typename Api::Msg msg{};
+      run([&] {return Api::init(&msg);});
+      EXPECT_TRUE(Api::is_pristine(msg));
+      Api::fini(&msg);
+    });
+  EXPECT_EQ(sweep.failure_points, 0);
 }
 
 TYPED_TEST(AllocationFailure, SequenceCreateReturnsNullAndKeepsNothing)
 {
   using Api = TypeParam;
-  const long runs = velmora_for_each_failing_alloc(
-    [](long n) {
-      CreatedSequence<Api> created(Api::seq_create(3));
-      EXPECT_EQ(created == nullptr, disarm()) << "allocation " << n;
+  const AllocSweep sweep = alloc_sweep(
+    [](ArmedRun & run) {
+      CreatedSequence<Api> created;
+      run([&] {created.reset(Api::seq_create(3)); return created != nullptr;});
+      EXPECT_TRUE(created == nullptr || is_valid_sequence<Api>(*created));
     });
-  EXPECT_GT(runs, 2);
+  EXPECT_GE(sweep.failure_points, 2);
 }
 
 TYPED_TEST(AllocationFailure, SequenceInitFailsWithoutTouchingTheRecord)
 {
   using Api = TypeParam;
   static typename Api::Msg never_touched;
-  const long runs = velmora_for_each_failing_alloc(
-    [](long n) {
+  const AllocSweep sweep = alloc_sweep(
+    [](ArmedRun & run) {
       typename Api::Seq seq{&never_touched, 7, 9};
-      const bool ok = Api::seq_init(&seq, 3);
-      EXPECT_NE(ok, disarm()) << "allocation " << n;
+      const bool ok = run([&] {return Api::seq_init(&seq, 3);});
       if (ok) {
         Api::seq_fini(&seq);
       } else {
@@ -87,7 +94,7 @@ TYPED_TEST(AllocationFailure, SequenceInitFailsWithoutTouchingTheRecord)
         EXPECT_EQ(seq.capacity, 9u);
       }
     });
-  EXPECT_GT(runs, 1);
+  EXPECT_GE(sweep.failure_points, 1);
 }
 
 // The first allocation is the growth of the element array: its failure leaves the
@@ -98,12 +105,11 @@ TYPED_TEST(AllocationFailure, GrowingSequenceCopyLeavesAValidOutput)
   Sequence<Api> input(seeds(5, 2));
   Sequence<Api> old(seeds(2, 1));
   Sequence<Api> output(seeds(2, 1));
-  const long runs = velmora_for_each_failing_alloc(
-    [&](long n) {
-      const bool ok = Api::seq_copy(&input.seq, &output.seq);
-      EXPECT_NE(ok, disarm());
-      SCOPED_TRACE("allocation " + std::to_string(n));
-      if (!ok && n == 1) {
+  const AllocSweep sweep = alloc_sweep(
+    [&](ArmedRun & run) {
+      const bool ok = run([&] {return Api::seq_copy(&input.seq, &output.seq);});
+      SCOPED_TRACE("allocation " + std::to_string(run.n()));
+      if (!ok && run.n() == 1) {
         EXPECT_EQ(output.seq.capacity, 2u);
         EXPECT_TRUE(Api::seq_are_equal(&output.seq, &old.seq));
       } else if (!ok) {
@@ -115,7 +121,7 @@ TYPED_TEST(AllocationFailure, GrowingSequenceCopyLeavesAValidOutput)
       EXPECT_TRUE(Api::seq_are_equal(&input.seq, &output.seq));
       output.reset(seeds(2, 1));
     });
-  EXPECT_GT(runs, 1);
+  EXPECT_GE(sweep.failure_points, 1);
 }
 
 // The lists before the failing one hold the input's names, those after it their old
@@ -132,11 +138,11 @@ TEST(ResponseCopyAllocationFailure, LeavesCopiedListsThenOldOnes)
     };
   make_old(old);
   make_old(output);
-  const long runs = velmora_for_each_failing_alloc(
-    [&](long n) {
-      const bool ok = velmora__srv__GetVisualTopics_Response__copy(&input.msg, &output.msg);
-      EXPECT_NE(ok, disarm());
-      SCOPED_TRACE("allocation " + std::to_string(n));
+  const AllocSweep sweep = alloc_sweep(
+    [&](ArmedRun & run) {
+      const bool ok = run(
+        [&] {return velmora__srv__GetVisualTopics_Response__copy(&input.msg, &output.msg);});
+      SCOPED_TRACE("allocation " + std::to_string(run.n()));
       size_t failing = 0;
       while (failing < kResponseListCount &&
         rosidl_runtime_c__String__Sequence__are_equal(
@@ -153,7 +159,7 @@ TEST(ResponseCopyAllocationFailure, LeavesCopiedListsThenOldOnes)
       EXPECT_TRUE(velmora__srv__GetVisualTopics_Response__are_equal(&input.msg, &output.msg));
       make_old(output);
     });
-  EXPECT_GT(runs, static_cast<long>(kResponseListCount));
+  EXPECT_GT(sweep.failure_points, static_cast<long>(kResponseListCount));
 }
 
 // Fails each allocation of `copy` in turn. After every failed copy the output must be valid,
@@ -162,20 +168,15 @@ TEST(ResponseCopyAllocationFailure, LeavesCopiedListsThenOldOnes)
 template<typename Output, typename Copy, typename Valid, typename Restore>
 long failed_copies_leaving_valid_output(Output & output, Copy copy, Valid valid, Restore restore)
 {
-  long failures = 0;
-  velmora_for_each_failing_alloc(
-    [&](long n) {
-      const bool ok = copy();
-      const bool failed = disarm();
-      EXPECT_NE(ok, failed) << "allocation " << n;
-      failures += failed ? 1 : 0;
+  return alloc_sweep(
+    [&](ArmedRun & run) {
+      run(copy);
       if (!valid()) {
-        ADD_FAILURE() << "invalid output after failing allocation " << n;
+        ADD_FAILURE() << "invalid output after failing allocation " << run.n();
         std::memset(&output, 0, sizeof output);  // leaks, rather than abort in the finaliser
       }
       restore();
-    });
-  return failures;
+    }).failure_points;
 }
 
 // Parameter: the seed of the output's old names; 0 leaves its lists empty, so that every

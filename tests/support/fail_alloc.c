@@ -8,27 +8,34 @@
 extern void * __libc_malloc(size_t size);
 extern void * __libc_calloc(size_t count, size_t size);
 extern void * __libc_realloc(void * ptr, size_t size);
+extern void __libc_free(void * ptr);
 
 static atomic_long countdown;  /* 0: disarmed */
 static atomic_long made;
 static atomic_int fired;
+static atomic_long live;
 
-void velmora_fail_alloc_at(long n)
+VELMORA_FAIL_ALLOC_PUBLIC void velmora_fail_alloc_at(long n)
 {
   atomic_store(&made, 0);
   atomic_store(&fired, 0);
   atomic_store(&countdown, n);
 }
 
-long velmora_fail_alloc_off(void)
+VELMORA_FAIL_ALLOC_PUBLIC long velmora_fail_alloc_off(void)
 {
   atomic_store(&countdown, 0);
   return atomic_load(&made);
 }
 
-int velmora_fail_alloc_fired(void)
+VELMORA_FAIL_ALLOC_PUBLIC int velmora_fail_alloc_fired(void)
 {
   return atomic_load(&fired);
+}
+
+VELMORA_FAIL_ALLOC_PUBLIC long velmora_fail_alloc_live(void)
+{
+  return atomic_load(&live);
 }
 
 static int should_fail(void)
@@ -44,17 +51,43 @@ static int should_fail(void)
   return 0;
 }
 
-void * malloc(size_t size)
+static void * counted(void * block)
 {
-  return should_fail() ? NULL : __libc_malloc(size);
+  if (block != NULL) {
+    atomic_fetch_add(&live, 1);
+  }
+  return block;
 }
 
-void * calloc(size_t count, size_t size)
+VELMORA_FAIL_ALLOC_PUBLIC void * malloc(size_t size)
 {
-  return should_fail() ? NULL : __libc_calloc(count, size);
+  return should_fail() ? NULL : counted(__libc_malloc(size));
 }
 
-void * realloc(void * ptr, size_t size)
+VELMORA_FAIL_ALLOC_PUBLIC void * calloc(size_t count, size_t size)
 {
-  return should_fail() ? NULL : __libc_realloc(ptr, size);
+  return should_fail() ? NULL : counted(__libc_calloc(count, size));
+}
+
+VELMORA_FAIL_ALLOC_PUBLIC void * realloc(void * ptr, size_t size)
+{
+  void * block = NULL;
+  if (!should_fail()) {
+    block = __libc_realloc(ptr, size);
+    /* A fresh block when there was none; a release when the size is 0. */
+    if (ptr == NULL) {
+      counted(block);
+    } else if (size == 0) {
+      atomic_fetch_sub(&live, 1);
+    }
+  }
+  return block;
+}
+
+VELMORA_FAIL_ALLOC_PUBLIC void free(void * ptr)
+{
+  if (ptr != NULL) {
+    atomic_fetch_sub(&live, 1);
+  }
+  __libc_free(ptr);
 }

@@ -3,18 +3,19 @@
 
 #include <gtest/gtest.h>
 
+#include <bitset>
 #include <new>
-#include <set>
 #include <string>
 
 #include "cdr_support.hpp"
 #include "fail_alloc.h"
-#include "valgrind/valgrind.h"
 
 namespace
 {
 
 using namespace cdr_test;
+using velmora_test::alloc_sweep;
+using velmora_test::ArmedRun;
 
 constexpr char kBadAlloc[] = "(std::bad_alloc)";
 
@@ -66,52 +67,51 @@ TEST(ResponseReadAllocFailures, EachIsReportedOrRaisedAndLeavesItsFieldAsDescrib
   const Lists incoming = {{{"d0", "d1"}, {"r0"}, {"c0", "c1"}, {"p0", std::string(300, 'p')}}};
   const Lists old = {{{"old-d"}, {"old-r0", "old-r1"}, {}, {"old-p"}}};
   const Octets wire = fastcdr_octets(incoming, kLittle);
-  std::set<std::string> seen;
-  for (long n = 1; n < 1000; ++n) {
-    SCOPED_TRACE("allocation " + std::to_string(n) + " fails");
-    ResponseRecord record(old);
-    Stream in(wire, kLittle);
-    StderrCapture capture;
-    std::string outcome;
-    velmora_fail_alloc_at(n);
-    try {
-      outcome = response_callbacks().cdr_deserialize(in.cdr(), &record.msg) ? "" : "false";
-    } catch (const std::bad_alloc &) {
-      outcome = kBadAlloc;
-    }
-    const bool fired = velmora_fail_alloc_fired();
-    velmora_fail_alloc_off();
-    const std::string text = capture.take();
-    if (!fired) {
-      EXPECT_EQ(outcome, "");
-      EXPECT_EQ(record.lists(), incoming);
-      break;
-    }
-    ASSERT_NE(outcome, "");
-    size_t failed = 3;  // only the long point cloud name makes the reader's buffer grow
-    bool assignment = true;
-    if (outcome == kBadAlloc) {
-      EXPECT_EQ(text, "");
-    } else {
-      ASSERT_TRUE(parse_failure(text, failed, assignment)) << text;
-    }
-    seen.insert(outcome == kBadAlloc ? outcome : text);
-    const Lists after = record.lists();
-    for (size_t field = 0; field < 4; ++field) {
-      if (field < failed) {
-        EXPECT_EQ(after[field], incoming[field]) << "field " << field;
-      } else if (field > failed) {
-        EXPECT_EQ(after[field], old[field]) << "field " << field;
-      } else if (assignment) {
-        EXPECT_TRUE(partly_copied(after[field], incoming[field])) << "field " << field;
-      } else {
-        EXPECT_EQ(record.list(field).data, nullptr);
+  // Which of the nine failures happened: field * 2 + assignment, 8 for the reader's own.
+  std::bitset<9> seen;  // no allocation of its own, so that the sweep counts only the reader's
+  alloc_sweep(
+    [&](ArmedRun & run) {
+      SCOPED_TRACE("allocation " + std::to_string(run.n()) + " fails");
+      ResponseRecord record(old);
+      Stream in(wire, kLittle);
+      StderrCapture capture;
+      std::string outcome;
+      run([&] {
+          try {
+            outcome = response_callbacks().cdr_deserialize(in.cdr(), &record.msg) ? "" : "false";
+          } catch (const std::bad_alloc &) {
+            outcome = kBadAlloc;
+          }
+          return outcome.empty();
+        });
+      const std::string text = capture.take();
+      if (!run.failed()) {
+        EXPECT_EQ(record.lists(), incoming);
+        return;
       }
-    }
-  }
-  // Four array texts, four assignment texts, and the reader's own failure; valgrind
-  // serves operator new itself, past the interposer, so there the last one cannot happen.
-  EXPECT_EQ(seen.size(), RUNNING_ON_VALGRIND ? 8u : 9u);
+      size_t failed = 3;  // only the long point cloud name makes the reader's buffer grow
+      bool assignment = true;
+      if (outcome == kBadAlloc) {
+        EXPECT_EQ(text, "");
+      } else {
+        ASSERT_TRUE(parse_failure(text, failed, assignment)) << text;
+      }
+      seen.set(outcome == kBadAlloc ? 8 : failed * 2 + (assignment ? 1 : 0));
+      const Lists after = record.lists();
+      for (size_t field = 0; field < 4; ++field) {
+        if (field < failed) {
+          EXPECT_EQ(after[field], incoming[field]) << "field " << field;
+        } else if (field > failed) {
+          EXPECT_EQ(after[field], old[field]) << "field " << field;
+        } else if (assignment) {
+          EXPECT_TRUE(partly_copied(after[field], incoming[field])) << "field " << field;
+        } else {
+          EXPECT_EQ(record.list(field).data, nullptr);
+        }
+      }
+    });
+  // Four array texts, four assignment texts, and the reader's own failure.
+  EXPECT_TRUE(seen.all()) << seen;
 }
 
 }  // namespace

@@ -31,21 +31,23 @@ TEST(CdrCppAllocationFailureTest, ReadPassesBadAllocThrough)
   ReadStream in(Cdr::Endianness::LITTLE_ENDIANNESS, 0, octets);
   Cdr::state start(in.cdr());
 
-  long failures = 0;
-  velmora_for_each_failing_alloc(
-    [&](long) {
+  const velmora_test::AllocSweep sweep = velmora_test::alloc_sweep(
+    [&](velmora_test::ArmedRun & run) {
       in.cdr().setState(start);
       GetVisualTopics_Response read(rosidl_runtime_cpp::MessageInitialization::ALL);
-      try {
-        ts::cdr_deserialize(in.cdr(), read);
-      } catch (const std::bad_alloc &) {
-        ++failures;
-        return;
+      const bool ok = run([&] {
+            try {
+              return ts::cdr_deserialize(in.cdr(), read);
+            } catch (const std::bad_alloc &) {
+              return false;
+            }
+          });
+      if (ok) {
+        EXPECT_EQ(read, expected);
       }
-      EXPECT_EQ(read, expected);
     });
   // Three lists to grow and six strings to allocate.
-  EXPECT_GE(failures, 9);
+  EXPECT_GE(sweep.failure_points, 9);
 }
 
 }  // namespace
