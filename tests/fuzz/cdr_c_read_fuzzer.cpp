@@ -123,6 +123,8 @@ Octets write(const Choice & choice, const typename Side::Record & record)
   require(Side::table().cdr_serialize(&record, out.cdr()), "a record the reader left is writable");
   Octets octets = out.written();
   require(octets.size() == exact, "the written length is the exact size");
+  refused_one_octet_short(
+    choice, exact, [&](Cdr & cdr) {return Side::table().cdr_serialize(&record, cdr);});
   return octets;
 }
 

@@ -78,6 +78,8 @@ Octets write(const Choice & choice, const Message & message)
   require(ts::cdr_serialize(message, out.cdr()), "an object the reader left is writable");
   Octets octets = out.written();
   require(octets.size() == exact, "the written length is the exact size of the wire content");
+  refused_one_octet_short(
+    choice, exact, [&](Cdr & cdr) {return ts::cdr_serialize(message, cdr);});
   return octets;
 }
 

@@ -17,6 +17,7 @@
 
 #include "fastcdr/Cdr.h"
 #include "fastcdr/FastBuffer.h"
+#include "fastcdr/exceptions/Exception.h"
 
 namespace velmora_fuzz
 {
@@ -150,6 +151,24 @@ private:
   std::unique_ptr<eprosima::fastcdr::FastBuffer> buffer_;
   std::unique_ptr<Cdr> cdr_;
 };
+
+// A fixed buffer one octet short of what `serialize` writes must make it fail, as an
+// exception of the stream or a false result, without writing past the buffer's end.
+template<typename Serialize>
+void refused_one_octet_short(const Choice & choice, size_t exact, Serialize serialize)
+{
+  if (choice.growable || exact == 0) {
+    return;
+  }
+  WriteStream short_stream(choice, exact - 1);
+  bool written = false;
+  try {
+    written = serialize(short_stream.cdr());
+  } catch (const eprosima::fastcdr::exception::Exception &) {
+    written = false;
+  }
+  require(!written, "a buffer one octet short refuses the message");
+}
 
 // One input: its choice octet picks the message, whose `Exercise` gets the choice and the
 // octets that follow.

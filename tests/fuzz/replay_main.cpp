@@ -12,6 +12,8 @@
 #include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t * data, size_t size);
+// Only the targets that need a setup define it.
+extern "C" int LLVMFuzzerInitialize(int * argc, char *** argv) __attribute__((weak));
 
 namespace
 {
@@ -33,6 +35,9 @@ int replay(const std::filesystem::path & file)
 
 int main(int argc, char ** argv)
 {
+  if (LLVMFuzzerInitialize != nullptr) {
+    LLVMFuzzerInitialize(&argc, &argv);
+  }
   std::vector<std::filesystem::path> files;
   for (int i = 1; i < argc; ++i) {
     if (std::filesystem::is_directory(argv[i])) {

@@ -79,6 +79,12 @@ def _support_library():
         ctypes.c_void_p, ctypes.py_object, ctypes.c_void_p]
     library.velmora_test_convert_to_py.restype = ctypes.py_object
     library.velmora_test_convert_to_py.argtypes = [ctypes.c_void_p, ctypes.c_void_p]
+    library.velmora_test_convert_from_py_failing_at.restype = ctypes.py_object
+    library.velmora_test_convert_from_py_failing_at.argtypes = [
+        ctypes.c_void_p, ctypes.py_object, ctypes.c_void_p, ctypes.c_long]
+    library.velmora_test_convert_to_py_failing_at.restype = ctypes.py_object
+    library.velmora_test_convert_to_py_failing_at.argtypes = [
+        ctypes.c_void_p, ctypes.c_void_p, ctypes.c_long]
     library.velmora_test_store_strings.restype = ctypes.c_bool
     library.velmora_test_store_strings.argtypes = [
         ctypes.POINTER(StringSequence), ctypes.POINTER(ctypes.c_char_p),
@@ -132,6 +138,14 @@ class MessageSupport:
         """(new object or None, the exception it left pending or None)."""
         return SUPPORT.velmora_test_convert_to_py(self._to_py, raw)
 
+    def from_py_failing_at(self, message, raw, n):
+        """((result, pending exception), whether allocation n of the conversion failed)."""
+        return SUPPORT.velmora_test_convert_from_py_failing_at(self._from_py, message, raw, n)
+
+    def to_py_failing_at(self, raw, n):
+        """((new object or None, pending exception), whether allocation n failed)."""
+        return SUPPORT.velmora_test_convert_to_py_failing_at(self._to_py, raw, n)
+
     def fastrtps_handle(self):
         handle = self.type_support.contents
         return handle.func(self.type_support, b'rosidl_typesupport_fastrtps_c')
@@ -176,6 +190,18 @@ class LyingLength:
 
     def __iter__(self):
         return iter(self.items)
+
+
+def alloc_sweep(attempt):
+    """Fails allocation 1, 2, ... of a conversion until a try makes no failing allocation.
+
+    `attempt(n)` is one self-contained try with allocation n failing; it returns whether
+    that allocation happened. Returns the number of failure points.
+    """
+    n = 1
+    while attempt(n):
+        n += 1
+    return n - 1
 
 
 SANITIZED = bool(os.environ.get('VELMORA_SANITIZE'))

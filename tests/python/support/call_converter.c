@@ -53,6 +53,39 @@ TEST_PUBLIC PyObject * velmora_test_convert_to_py(void * function, void * record
   return outcome(message != NULL ? message : Py_NewRef(Py_None));
 }
 
+/* The allocation-failure interposer, when the process has it preloaded. */
+extern void velmora_fail_alloc_at(long n) __attribute__((weak));
+extern long velmora_fail_alloc_off(void) __attribute__((weak));
+extern int velmora_fail_alloc_fired(void) __attribute__((weak));
+
+/* (outcome, whether the armed allocation failed); the outcome taken over. */
+static PyObject * armed_outcome(PyObject * pair, int fired)
+{
+  PyObject * triple = pair != NULL ? Py_BuildValue("(OO)", pair, fired ? Py_True : Py_False) : NULL;
+  Py_XDECREF(pair);
+  return triple;
+}
+
+/* The two calls above with allocation n of the conversion itself failing. */
+TEST_PUBLIC PyObject * velmora_test_convert_from_py_failing_at(
+  void * function, PyObject * message, void * record, long n)
+{
+  velmora_fail_alloc_at(n);
+  bool ok = ((convert_from_py_t)function)(message, record);
+  int fired = velmora_fail_alloc_fired();
+  velmora_fail_alloc_off();
+  return armed_outcome(outcome(PyBool_FromLong(ok)), fired);
+}
+
+TEST_PUBLIC PyObject * velmora_test_convert_to_py_failing_at(void * function, void * record, long n)
+{
+  velmora_fail_alloc_at(n);
+  PyObject * message = ((convert_to_py_t)function)(record);
+  int fired = velmora_fail_alloc_fired();
+  velmora_fail_alloc_off();
+  return armed_outcome(outcome(message != NULL ? message : Py_NewRef(Py_None)), fired);
+}
+
 /* Writes bytes the converters would never produce (invalid UTF-8, embedded NUL). */
 TEST_PUBLIC bool velmora_test_store_strings(
   rosidl_runtime_c__String__Sequence * member, const char * const * texts,
