@@ -12,6 +12,7 @@
 #include "velmora/srv/get_visual_topics.h"
 
 #include "cdr_fuzz_streams.hpp"
+#include "fuzz_target.hpp"
 
 namespace
 {

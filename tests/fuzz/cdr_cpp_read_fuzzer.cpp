@@ -11,6 +11,7 @@
 #include "velmora/srv/get_visual_topics.hpp"
 
 #include "cdr_fuzz_streams.hpp"
+#include "fuzz_target.hpp"
 
 namespace
 {

@@ -18,6 +18,8 @@
 #include "velmora/srv/detail/get_visual_topics__rosidl_typesupport_introspection_c.h"
 #include "velmora/srv/get_visual_topics.h"
 
+#include "fuzz_target.hpp"
+
 namespace
 {
 

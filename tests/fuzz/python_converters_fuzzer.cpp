@@ -16,6 +16,8 @@
 #include "velmora/srv/_get_visual_topics_s.h"
 #include "velmora/srv/get_visual_topics.h"
 
+#include "fuzz_target.hpp"
+
 namespace
 {
 

@@ -11,9 +11,8 @@
 #include <iterator>
 #include <vector>
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t * data, size_t size);
-// Only the targets that need a setup define it.
-extern "C" int LLVMFuzzerInitialize(int * argc, char *** argv) __attribute__((weak));
+#include "fuzz_target.hpp"
+
 
 namespace
 {
