@@ -60,6 +60,14 @@ void use_udp(dds::DomainParticipantQos & qos, std::vector<std::string> peers)
     if (std::find(interfaces.begin(), interfaces.end(), local) == interfaces.end()) {
       interfaces.push_back(local);
     }
+  }
+  // The interfaces are peers too: participants of this host on them find each other.
+  for (const std::string & local : interfaces) {
+    if (std::find(peers.begin(), peers.end(), local) == peers.end()) {
+      peers.push_back(local);
+    }
+  }
+  for (const std::string & peer : peers) {
     qos.wire_protocol().builtin.initialPeersList.push_back(udp_locator(peer));
   }
   auto udp = std::make_shared<eprosima::fastdds::rtps::UDPv4TransportDescriptor>();

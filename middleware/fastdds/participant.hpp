@@ -14,7 +14,8 @@ namespace velmora_fastdds
 // where it discovers and listens. Shared memory: that transport alone, so no IP socket
 // is opened. UDP: one interface per peer (the one the kernel routes to it; 127.0.0.1
 // without peers), explicit unicast locators on those interfaces for discovery and data,
-// and the peers as initial peers; no multicast locator, so Fast DDS joins no group.
+// and the peers and those interfaces as initial peers, so that participants of one host
+// find each other too; no multicast locator, so Fast DDS joins no group.
 // Throws Failure(INVALID_ARGUMENT) for a peer that is not an IPv4 address or not
 // reachable from any interface.
 eprosima::fastdds::dds::DomainParticipantQos participant_qos(const velmora_mw_options_t & options);

@@ -77,6 +77,15 @@ def probe():
     _ip('netns', 'del', name, check=False)
 
 
+def skip_unless_allowed():
+    """Skips the calling test, with the reason, where namespaces cannot be made here."""
+    import pytest
+    try:
+        probe()
+    except NamespacesNotAllowed as reason:
+        pytest.skip('network namespaces are not allowed here: %s' % reason)
+
+
 class Host:
     """One namespace with one address on the bridge."""
 
