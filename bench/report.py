@@ -92,18 +92,23 @@ PER_STRING_TARGETS = [("exact size per string", "c_exact_size", 1e-9),
                       ("exact size per string", "cpp_exact_size", 1e-9)]
 
 
-def load(directory):
-    """Seconds per iteration by implementation, then by number of strings; and the context."""
-    times = {}
-    context = None
+def result_files(directory):
+    """Every Google Benchmark JSON file's contents under the directory."""
     for path in sorted(glob.glob(os.path.join(directory, "**", "*.json"), recursive=True)):
         with open(path, encoding="utf-8") as stream:
             try:
                 results = json.load(stream)
             except json.JSONDecodeError:
                 continue
-        if "benchmarks" not in results:
-            continue
+        if "benchmarks" in results:
+            yield results
+
+
+def load(directory):
+    """Seconds per iteration by implementation, then by number of strings; and the context."""
+    times = {}
+    context = None
+    for results in result_files(directory):
         context = context or results.get("context")
         aggregated = any(b.get("run_type") == "aggregate" for b in results["benchmarks"])
         for bench in results["benchmarks"]:
@@ -211,9 +216,36 @@ def targets_table(times):
     return lines + [""]
 
 
+# middleware_bench: one call after the other, round trips in microseconds as counters.
+ROUND_TRIP = "round_trip_"
+TRANSPORTS = {"shm": "shared memory", "udp": "UDP loopback"}
+
+
+def round_trip_table(directory):
+    rows = []
+    for results in result_files(directory):
+        for bench in results["benchmarks"]:
+            name = bench.get("run_name", bench["name"])
+            if not name.startswith(ROUND_TRIP) or bench.get("aggregate_name", "median") != "median":
+                continue
+            transport, strings = name[len(ROUND_TRIP):].split("/")[:2]
+            rows.append((transport, int(strings), bench["median_us"] * 1e-6,
+                         bench["p99_us"] * 1e-6, bench["items_per_second"]))
+    if not rows:
+        return []
+    lines = ["### Service round trips", "",
+             "A C client and a C++ server over Fast DDS, one call after the other.", "",
+             "| transport | response | median | 99th percentile | answers per second |",
+             "|---|---:|---:|---:|---:|"]
+    for transport, strings, median, p99, rate in sorted(rows):
+        lines.append(f"| {TRANSPORTS.get(transport, transport)} | {strings} names | "
+                     f"{duration(median)} | {duration(p99)} | {rate:.0f} |")
+    return lines + [""]
+
+
 def other_table(times):
     named = {n for _, i, f in OPERATIONS for n in i + f}
-    others = sorted(n for n in times if n not in named)
+    others = sorted(n for n in times if n not in named and not n.startswith(ROUND_TRIP))
     if not others:
         return []
     lines = ["### Other benchmarks", "", "| benchmark | time per message |", "|---|---:|"]
@@ -231,6 +263,8 @@ def picture(times, path):
     import matplotlib.pyplot as plt
 
     operations = [(t, i, f) for t, i, f in OPERATIONS if any(n in times for n in i + f)]
+    if not operations:
+        return
     columns = 2
     rows = (len(operations) + columns - 1) // columns
     figure, panels = plt.subplots(rows, columns, figsize=(12, 4 * rows), squeeze=False)
@@ -268,11 +302,12 @@ def main(directory, results):
     lines += targets_table(times)
     for operation in OPERATIONS:
         lines += operation_table(times, *operation)
+    lines += round_trip_table(directory)
     lines += other_table(times)
     with open(os.path.join(results, "latest.md"), "w", encoding="utf-8") as out:
         out.write("\n".join(lines))
     picture(times, os.path.join(results, "latest.png"))
-    print("\n".join(targets_table(times)))
+    print("\n".join(targets_table(times) + round_trip_table(directory)))
     print(f"report: {os.path.join(results, 'latest.md')} and latest.png")
     return 0
 
