@@ -9,6 +9,8 @@ endif()
 if(_velmora_san_flags)
   add_compile_options(${_velmora_san_flags})
   add_link_options(${_velmora_san_flags})
+  # The standard library's checked accessors too, as distributions' hardened builds have them.
+  add_compile_definitions(_GLIBCXX_ASSERTIONS)
 endif()
 
 # The fuzz build: clang, every object with libFuzzer's coverage hooks.

@@ -12,6 +12,7 @@
  *     GetVisualTopics_<what>.
  * Dispatchers look the getters up by symbol name, so every exported name is interface.
  */
+#include <pthread.h>
 #include <stdbool.h>
 #include <stddef.h>
 
@@ -36,17 +37,15 @@ typedef velmora__srv__GetVisualTopics_Request Request;
 typedef velmora__srv__GetVisualTopics_Response Response;
 
 /*
- * The getters fill null pointers of the tables on first use, possibly from several threads
- * at once. The compare-exchange lets exactly one call write; its acquire, on success and on
- * failure alike, orders every later plain read of the pointer after that write.
+ * Every getter call completes the pointers of its tables that it finds null. The first
+ * completion of each table is a one-time initialisation: concurrent first callers wait
+ * for it, and sanitizers see the order it makes, so callers may then read the tables
+ * plainly. A pointer found null again later is stored again, with the same value.
  */
 static void complete_identifier(const char ** slot)
 {
   if (__atomic_load_n(slot, __ATOMIC_ACQUIRE) == NULL) {
-    const char * expected = NULL;
-    __atomic_compare_exchange_n(
-      slot, &expected, rosidl_typesupport_introspection_c__identifier, false,
-      __ATOMIC_ACQ_REL, __ATOMIC_ACQUIRE);
+    __atomic_store_n(slot, rosidl_typesupport_introspection_c__identifier, __ATOMIC_RELEASE);
   }
 }
 
@@ -55,11 +54,14 @@ static void complete_members(
   const MessageMembers ** slot, const rosidl_message_type_support_t * (*getter)(void))
 {
   if (__atomic_load_n(slot, __ATOMIC_ACQUIRE) == NULL) {
-    const MessageMembers * expected = NULL;
-    __atomic_compare_exchange_n(
-      slot, &expected, (const MessageMembers *)getter()->data, false,
-      __ATOMIC_ACQ_REL, __ATOMIC_ACQUIRE);
+    __atomic_store_n(slot, (const MessageMembers *)getter()->data, __ATOMIC_RELEASE);
   }
+}
+
+static void complete_with_first_call_once(pthread_once_t * first_call, void (*complete)(void))
+{
+  (void)pthread_once(first_call, complete);
+  complete();
 }
 
 /* Field accessors: they get the list's own address, never the record's. */
@@ -357,10 +359,17 @@ static rosidl_message_type_support_t velmora__srv__GetVisualTopics_Request__rosi
   .func = get_message_typesupport_handle_function,
 };
 
+static pthread_once_t velmora__srv__GetVisualTopics_Request__rosidl_typesupport_introspection_c__GetVisualTopics_Request_first_call = PTHREAD_ONCE_INIT;
+
+static void velmora__srv__GetVisualTopics_Request__rosidl_typesupport_introspection_c__GetVisualTopics_Request_complete(void)
+{
+  complete_identifier(&velmora__srv__GetVisualTopics_Request__rosidl_typesupport_introspection_c__GetVisualTopics_Request_message_type_support_handle.typesupport_identifier);
+}
+
 const rosidl_message_type_support_t *
 rosidl_typesupport_introspection_c__get_message_type_support_handle__velmora__srv__GetVisualTopics_Request(void)
 {
-  complete_identifier(&velmora__srv__GetVisualTopics_Request__rosidl_typesupport_introspection_c__GetVisualTopics_Request_message_type_support_handle.typesupport_identifier);
+  complete_with_first_call_once(&velmora__srv__GetVisualTopics_Request__rosidl_typesupport_introspection_c__GetVisualTopics_Request_first_call, velmora__srv__GetVisualTopics_Request__rosidl_typesupport_introspection_c__GetVisualTopics_Request_complete);
   return &velmora__srv__GetVisualTopics_Request__rosidl_typesupport_introspection_c__GetVisualTopics_Request_message_type_support_handle;
 }
 
@@ -383,10 +392,17 @@ static rosidl_message_type_support_t velmora__srv__GetVisualTopics_Response__ros
   .func = get_message_typesupport_handle_function,
 };
 
+static pthread_once_t velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__GetVisualTopics_Response_first_call = PTHREAD_ONCE_INIT;
+
+static void velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__GetVisualTopics_Response_complete(void)
+{
+  complete_identifier(&velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__GetVisualTopics_Response_message_type_support_handle.typesupport_identifier);
+}
+
 const rosidl_message_type_support_t *
 rosidl_typesupport_introspection_c__get_message_type_support_handle__velmora__srv__GetVisualTopics_Response(void)
 {
-  complete_identifier(&velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__GetVisualTopics_Response_message_type_support_handle.typesupport_identifier);
+  complete_with_first_call_once(&velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__GetVisualTopics_Response_first_call, velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__GetVisualTopics_Response_complete);
   return &velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__GetVisualTopics_Response_message_type_support_handle;
 }
 
@@ -405,8 +421,9 @@ static rosidl_service_type_support_t velmora__srv__detail__get_visual_topics__ro
   .func = get_service_typesupport_handle_function,
 };
 
-const rosidl_service_type_support_t *
-rosidl_typesupport_introspection_c__get_service_type_support_handle__velmora__srv__GetVisualTopics(void)
+static pthread_once_t velmora__srv__detail__get_visual_topics__rosidl_typesupport_introspection_c__GetVisualTopics_first_call = PTHREAD_ONCE_INIT;
+
+static void velmora__srv__detail__get_visual_topics__rosidl_typesupport_introspection_c__GetVisualTopics_complete(void)
 {
   complete_identifier(&velmora__srv__detail__get_visual_topics__rosidl_typesupport_introspection_c__GetVisualTopics_service_type_support_handle.typesupport_identifier);
   complete_members(
@@ -415,5 +432,11 @@ rosidl_typesupport_introspection_c__get_service_type_support_handle__velmora__sr
   complete_members(
     &velmora__srv__detail__get_visual_topics__rosidl_typesupport_introspection_c__GetVisualTopics_service_members.response_members_,
     rosidl_typesupport_introspection_c__get_message_type_support_handle__velmora__srv__GetVisualTopics_Response);
+}
+
+const rosidl_service_type_support_t *
+rosidl_typesupport_introspection_c__get_service_type_support_handle__velmora__srv__GetVisualTopics(void)
+{
+  complete_with_first_call_once(&velmora__srv__detail__get_visual_topics__rosidl_typesupport_introspection_c__GetVisualTopics_first_call, velmora__srv__detail__get_visual_topics__rosidl_typesupport_introspection_c__GetVisualTopics_complete);
   return &velmora__srv__detail__get_visual_topics__rosidl_typesupport_introspection_c__GetVisualTopics_service_type_support_handle;
 }

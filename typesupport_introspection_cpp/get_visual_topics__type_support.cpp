@@ -51,7 +51,9 @@ void destroy_in(void * message_memory)
   std::destroy_at(static_cast<Message *>(message_memory));
 }
 
-// Accessors get the list's own address, never the message's; no index is checked.
+// Accessors get the list's own address, never the message's; no index is checked. The
+// element's address is computed from data(), not taken through operator[], which aborts
+// under -D_GLIBCXX_ASSERTIONS for an index equal to the size.
 
 size_t list_size(const void * untyped_list)
 {
@@ -60,12 +62,12 @@ size_t list_size(const void * untyped_list)
 
 const void * list_item_const(const void * untyped_list, size_t index)
 {
-  return &(*static_cast<const StringList *>(untyped_list))[index];
+  return static_cast<const StringList *>(untyped_list)->data() + index;
 }
 
 void * list_item(void * untyped_list, size_t index)
 {
-  return &(*static_cast<StringList *>(untyped_list))[index];
+  return static_cast<StringList *>(untyped_list)->data() + index;
 }
 
 void list_fetch(const void * untyped_list, size_t index, void * untyped_value)
@@ -366,15 +368,23 @@ get_message_type_support_handle<velmora::srv::GetVisualTopics_Response>()
 namespace
 {
 
-bool fill_service_members()
+// Both pointers, written together whenever either is null.
+void complete_service_members()
 {
   auto * service = static_cast<ServiceMembers *>(
     const_cast<void *>(tables::GetVisualTopics_service_type_support_handle.data));
-  service->request_members_ = static_cast<const MessageMembers *>(
-    get_message_type_support_handle<velmora::srv::GetVisualTopics_Request>()->data);
-  service->response_members_ = static_cast<const MessageMembers *>(
-    get_message_type_support_handle<velmora::srv::GetVisualTopics_Response>()->data);
-  return true;
+  if (__atomic_load_n(&service->request_members_, __ATOMIC_ACQUIRE) == nullptr ||
+    __atomic_load_n(&service->response_members_, __ATOMIC_ACQUIRE) == nullptr)
+  {
+    __atomic_store_n(
+      &service->request_members_, static_cast<const MessageMembers *>(
+        get_message_type_support_handle<velmora::srv::GetVisualTopics_Request>()->data),
+      __ATOMIC_RELEASE);
+    __atomic_store_n(
+      &service->response_members_, static_cast<const MessageMembers *>(
+        get_message_type_support_handle<velmora::srv::GetVisualTopics_Response>()->data),
+      __ATOMIC_RELEASE);
+  }
 }
 
 }  // namespace
@@ -383,10 +393,10 @@ template<>
 const rosidl_service_type_support_t *
 get_service_type_support_handle<velmora::srv::GetVisualTopics>()
 {
-  // A function-local static: the first callers fill both pointers exactly once,
-  // and every caller waits until they are filled.
-  static const bool filled = fill_service_members();
-  (void)filled;
+  // The first fill is a one-time initialisation (a function-local static) that concurrent
+  // first callers wait for; every call then fills the pointers again if it finds one null.
+  [[maybe_unused]] static const bool first_fill = (complete_service_members(), true);
+  complete_service_members();
   return &tables::GetVisualTopics_service_type_support_handle;
 }
 

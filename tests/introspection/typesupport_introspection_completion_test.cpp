@@ -68,6 +68,17 @@ std::string state_of()
          describe(members.response_members_, response.data);
 }
 
+// Clears the service members' two pointers in place, as if the tables were fresh again.
+template<typename Side, typename Names>
+void clear_members()
+{
+  const LoadedLibrary library(Names::kService);
+  auto & members =
+    library.template existing_object<typename Side::ServiceMembers>(Names::service_table("service_members"));
+  members.request_members_ = nullptr;
+  members.response_members_ = nullptr;
+}
+
 void run_in_fresh_process(const Scenario & scenario, const std::function<std::string()> & observe)
 {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
@@ -106,7 +117,9 @@ INSTANTIATE_TEST_SUITE_P(
     Scenario{"BothMessageGetters", {c_request, c_response}, "identifiers set set null, members null null"},
     Scenario{"ServiceGetterFirst", {c_service}, "identifiers set set set, members set set"},
     Scenario{"ServiceGetterAfterResponse", {c_response, c_service}, "identifiers set set set, members set set"},
-    Scenario{"ServiceGetterTwice", {c_service, c_service}, "identifiers set set set, members set set"}),
+    Scenario{"ServiceGetterTwice", {c_service, c_service}, "identifiers set set set, members set set"},
+    Scenario{"ServiceGetterAfterMembersCleared", {c_service, clear_members<CSide, CNames>, c_service},
+      "identifiers set set set, members set set"}),
   [](const auto & info) {return std::string(info.param.label);});
 
 // C++: identifiers are copied at load; only the service getter fills the members pointers.
@@ -139,7 +152,9 @@ INSTANTIATE_TEST_SUITE_P(
       "identifiers set set set, members null null"},
     Scenario{"ServiceGetterFirst", {cpp_service}, "identifiers set set set, members set set"},
     Scenario{"ServiceTemplateGetterFirst", {cpp_template_service}, "identifiers set set set, members set set"},
-    Scenario{"ServiceGetterAfterRequest", {cpp_request, cpp_service}, "identifiers set set set, members set set"}),
+    Scenario{"ServiceGetterAfterRequest", {cpp_request, cpp_service}, "identifiers set set set, members set set"},
+    Scenario{"ServiceGetterAfterMembersCleared", {cpp_service, clear_members<CppSide, CppNames>, cpp_service},
+      "identifiers set set set, members set set"}),
   [](const auto & info) {return std::string(info.param.label);});
 
 }  // namespace

@@ -45,6 +45,15 @@ TEST_P(CppResponseField, GetAndGetConstAddressTheFieldsOwnElements)
   }
 }
 
+// The end address, as generic code computes a range [get(0), get(size)): the same with
+// and without -D_GLIBCXX_ASSERTIONS, which the sanitizer builds define.
+TEST_P(CppResponseField, GetAndGetConstAtTheSizeGiveTheEndAddress)
+{
+  const size_t size = member().size_function(list());
+  EXPECT_EQ(member().get_function(list(), size), list()->data() + size);
+  EXPECT_EQ(member().get_const_function(list(), size), list()->data() + size);
+}
+
 TEST_P(CppResponseField, FetchReplacesTheDestinationWithItsOwnCopy)
 {
   std::string fetched = "text already held by the destination, long enough to be on the heap";

@@ -107,6 +107,40 @@ int race_first_calls()
   return status;
 }
 
+// A middleware's pattern: every thread makes its first calls and at once reads the returned
+// tables plainly, with nothing but the getters ordering it after the other threads.
+template<typename Side, typename Names>
+int read_plainly_after_first_calls()
+{
+  std::vector<char> complete_in_thread(kThreads, 0);
+  StartGate gate(kThreads);
+  std::vector<std::thread> threads;
+  for (size_t i = 0; i < kThreads; ++i) {
+    threads.emplace_back([&, i] {
+      gate.arrive_and_wait();
+      const Seen seen = call_getters<Names>(i);
+      const auto & service = *static_cast<const typename Side::ServiceMembers *>(seen.service->data);
+      complete_in_thread[i] = complete<Side>(seen) && service.request_members_->member_count_ == 1 &&
+      service.response_members_->member_count_ == 4;
+    });
+  }
+  for (auto & thread : threads) {
+    thread.join();
+  }
+  int status = 0;
+  for (size_t i = 0; i < kThreads; ++i) {
+    if (!complete_in_thread[i]) {
+      std::fprintf(stderr, "thread %zu read incomplete tables\n", i);
+      status = 1;
+    }
+  }
+  return status;
+}
+
+// Fresh processes, since only the first calls can race; a few, since a race need not show
+// in every run.
+constexpr int kRounds = 8;
+
 // "DeathTest" by GoogleTest's convention for suites whose cases run in a child process
 // (EXPECT_EXIT): each case races in a fresh one, before any getter was called.
 class FirstCallRaceDeathTest : public ::testing::Test
@@ -123,6 +157,24 @@ TEST_F(FirstCallRaceDeathTest, CGettersAgreeOnCompleteHandles)
 TEST_F(FirstCallRaceDeathTest, CppGettersAgreeOnCompleteHandles)
 {
   EXPECT_EXIT(std::exit(race_first_calls<CppSide, CppNames>()), ::testing::ExitedWithCode(0), "");
+}
+
+TEST_F(FirstCallRaceDeathTest, CTablesReadPlainlyAfterConcurrentFirstCalls)
+{
+  for (int round = 0; round < kRounds; ++round) {
+    EXPECT_EXIT(
+      std::exit(read_plainly_after_first_calls<CSide, CNames>()), ::testing::ExitedWithCode(0), "")
+      << "round " << round;
+  }
+}
+
+TEST_F(FirstCallRaceDeathTest, CppTablesReadPlainlyAfterConcurrentFirstCalls)
+{
+  for (int round = 0; round < kRounds; ++round) {
+    EXPECT_EXIT(
+      std::exit(read_plainly_after_first_calls<CppSide, CppNames>()), ::testing::ExitedWithCode(0), "")
+      << "round " << round;
+  }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 """Every way a conversion fails: one pending exception, a false or null result, no leak."""
 
+import gc
 import sys
 import types
 
@@ -255,3 +256,95 @@ def test_failures_towards_python(monkeypatch, support, module, error_type, text)
 
 def test_the_real_module_comes_back(request_record):
     assert REQUEST.to_py(request_record) == (GetVisualTopics_Request(), None)
+
+
+@pytest.mark.parametrize('support', [REQUEST, RESPONSE], ids=['request', 'response'])
+def test_null_record_raises_value_error_naming_it(support):
+    message = support.cls()
+    name = 'velmora__srv__' + support.cls.__name__
+    for result, error in (support.from_py(message, None), support.to_py(None)):
+        assert result in (False, None)
+        assert type(error) is ValueError
+        assert str(error) == f'the {name} record pointer is null'
+
+
+def test_failed_sequence_allocation_keeps_the_old_list(response_record):
+    """A list whose new storage cannot be made keeps the strings it held."""
+    old = GetVisualTopics_Response(
+        depth_image_topics=['/old/d'], rgb_image_topics=['/old/r1', '/old/r2'],
+        camera_info_topics=['/old/c'], point_cloud_topics=['/old/p'])
+    new = GetVisualTopics_Response(
+        depth_image_topics=['/d1', '/d2'], rgb_image_topics=['/r'],
+        camera_info_topics=['/c'], point_cloud_topics=['/p1', '/p2'])
+    failing_fields = set()
+    for count in range(100):
+        assert RESPONSE.from_py(old, response_record) == (True, None)
+        SUPPORT.velmora_test_fail_rosidl_check_after(count)
+        try:
+            result, error = RESPONSE.from_py(new, response_record)
+        finally:
+            SUPPORT.velmora_test_fail_rosidl_check_after(-1)
+        if result:
+            break
+        assert type(error) is RuntimeError
+        back, error = RESPONSE.to_py(response_record)
+        assert error is None
+        # The lists before the failing one are new, the failing one and those after it old.
+        new_lists = [getattr(back, field) == getattr(new, field) for field in RESPONSE_FIELDS]
+        old_lists = [getattr(back, field) == getattr(old, field) for field in RESPONSE_FIELDS]
+        failing = new_lists.count(True)
+        assert new_lists == [True] * failing + [False] * (4 - failing), f'fault {count}: {back}'
+        assert old_lists == [not kept for kept in new_lists], f'fault {count}: {back}'
+        failing_fields.add(failing)
+    assert failing_fields == {0, 1, 2, 3}
+
+
+def test_record_changed_by_a_collection_fails_cleanly(monkeypatch, response_record):
+    """A garbage-collection callback may convert into the very record being converted."""
+    contents = [
+        GetVisualTopics_Response(
+            depth_image_topics=['/d1', '/d2', '/d3'], rgb_image_topics=['/r1', '/r2'],
+            camera_info_topics=['/c'], point_cloud_topics=['/p1', '/p2']),
+        GetVisualTopics_Response(
+            depth_image_topics=['/x'], rgb_image_topics=['/y'],
+            camera_info_topics=['/z', '/w', '/v'], point_cloud_topics=['/q'])]
+    collections = 0
+    armed = False
+
+    def change_the_record(phase, info):
+        nonlocal collections
+        if armed and phase == 'start':
+            collections += 1
+            assert RESPONSE.from_py(contents[collections % 2], response_record) == (True, None)
+
+    # A plain class, so that the conversion's own lists are the only ones it makes.
+    monkeypatch.setitem(sys.modules, MESSAGE_MODULE, fake_message_module(
+        GetVisualTopics_Response=type('Plain', (), {})))
+    refused = 0
+    thresholds = gc.get_threshold()
+    gc.callbacks.append(change_the_record)
+    try:
+        # Collections come every `threshold` container allocations: the sweep moves them
+        # across the conversion. The hoard keeps new lists off the free list, whose
+        # lists are reused without an allocation.
+        for threshold in range(1, 30):
+            assert RESPONSE.from_py(contents[0], response_record) == (True, None)
+            gc.set_threshold(threshold)
+            gc.collect()
+            hoard = [[] for _ in range(100)]
+            armed = True
+            back, error = RESPONSE.to_py(response_record)
+            armed = False
+            gc.set_threshold(*thresholds)
+            del hoard
+            if error is None:
+                for field in RESPONSE_FIELDS:
+                    assert all(type(text) is str for text in getattr(back, field))
+            else:
+                assert type(error) is RuntimeError
+                assert str(error).endswith("' changed during the conversion")
+                refused += 1
+    finally:
+        gc.callbacks.remove(change_the_record)
+        gc.set_threshold(*thresholds)
+    assert refused > 0

@@ -109,11 +109,23 @@ done:
   return matches;
 }
 
+/* Records are trusted, but a null pointer is a caller's slip that must not crash. */
+static bool is_record(const void * ros_message, const char * record_type)
+{
+  if (ros_message == NULL) {
+    PyErr_Format(PyExc_ValueError, "the %s record pointer is null", record_type);
+  }
+  return ros_message != NULL;
+}
+
+#define REQUEST_RECORD "velmora__srv__GetVisualTopics_Request"
+#define RESPONSE_RECORD "velmora__srv__GetVisualTopics_Response"
+
 bool velmora__srv__get_visual_topics__request__convert_from_py(PyObject * pymsg, void * ros_message)
 {
   bool ok = false;
   PyObject * refresh = NULL;
-  if (!is_message_class(pymsg, REQUEST_CLASS)) {
+  if (!is_record(ros_message, REQUEST_RECORD) || !is_message_class(pymsg, REQUEST_CLASS)) {
     goto done;
   }
   refresh = PyObject_GetAttrString(pymsg, "refresh");
@@ -161,11 +173,15 @@ static bool store_strings(
   const string_list_field * field, PyObject * const * items, Py_ssize_t count,
   rosidl_runtime_c__String__Sequence * member)
 {
-  /* The member may still hold the strings of an earlier conversion. */
-  rosidl_runtime_c__String__Sequence__fini(member);
-  bool ok = rosidl_runtime_c__String__Sequence__init(member, (size_t)count);
+  /* The new list is made first: if that fails, the member keeps what it held. */
+  rosidl_runtime_c__String__Sequence strings = {NULL, 0, 0};
+  bool ok = rosidl_runtime_c__String__Sequence__init(&strings, (size_t)count);
   if (!ok) {
     PyErr_SetString(PyExc_RuntimeError, "unable to create String__Sequence ros_message");
+  } else {
+    /* The member may still hold the strings of an earlier conversion. */
+    rosidl_runtime_c__String__Sequence__fini(member);
+    *member = strings;
   }
   for (Py_ssize_t i = 0; ok && i < count; ++i) {
     ok = store_string(field, i, items[i], &member->data[i]);
@@ -207,7 +223,7 @@ done:
 
 bool velmora__srv__get_visual_topics__response__convert_from_py(PyObject * pymsg, void * ros_message)
 {
-  bool ok = is_message_class(pymsg, RESPONSE_CLASS);
+  bool ok = is_record(ros_message, RESPONSE_RECORD) && is_message_class(pymsg, RESPONSE_CLASS);
   for (size_t i = 0; ok && i < RESPONSE_FIELD_COUNT; ++i) {
     ok = string_list_from_py(pymsg, &response_fields[i], ros_message);
   }
@@ -243,23 +259,41 @@ static bool set_new_attribute(PyObject * message, const char * name, PyObject * 
 
 PyObject * velmora__srv__get_visual_topics__request__convert_to_py(void * ros_message)
 {
-  /* Any non-zero byte means true; loading such a byte as a C bool would be undefined. */
+  PyObject * message = NULL;
   unsigned char refresh;
+  if (!is_record(ros_message, REQUEST_RECORD)) {
+    goto done;
+  }
+  /* Any non-zero byte means true; loading such a byte as a C bool would be undefined. */
   memcpy(&refresh, &((const velmora__srv__GetVisualTopics_Request *)ros_message)->refresh, 1);
-  PyObject * message = new_message("GetVisualTopics_Request");
+  message = new_message("GetVisualTopics_Request");
   if (message != NULL && !set_new_attribute(message, "refresh", PyBool_FromLong(refresh))) {
     Py_CLEAR(message);
   }
+done:
   return message;
 }
 
-/* Reads each string up to its first NUL; bytes that are not UTF-8 become U+FFFD. */
-static PyObject * string_list_to_py(const rosidl_runtime_c__String__Sequence * member)
+/*
+ * Reads each string up to its first NUL; bytes that are not UTF-8 become U+FFFD. Making
+ * the list can run Python code (a garbage-collection callback), which may convert into
+ * this very record: the size is taken once, and a member that changed fails the
+ * conversion instead of leaving empty slots in the list or reading freed strings.
+ */
+static PyObject * string_list_to_py(
+  const string_list_field * field, const rosidl_runtime_c__String__Sequence * member)
 {
-  PyObject * list = PyList_New((Py_ssize_t)member->size);
-  for (size_t i = 0; list != NULL && i < member->size; ++i) {
-    const char * text = member->data[i].data;
-    PyObject * item = PyUnicode_DecodeUTF8(text, (Py_ssize_t)strlen(text), "replace");
+  const size_t size = member->size;
+  const rosidl_runtime_c__String * const data = member->data;
+  PyObject * list = PyList_New((Py_ssize_t)size);
+  for (size_t i = 0; list != NULL && i < size; ++i) {
+    PyObject * item = NULL;
+    if (member->size != size || member->data != data) {
+      PyErr_Format(PyExc_RuntimeError, "'%s' changed during the conversion", field->name);
+    } else {
+      const char * text = data[i].data;
+      item = PyUnicode_DecodeUTF8(text, (Py_ssize_t)strlen(text), "replace");
+    }
     /* PyList_SetItem takes the item over even when it fails. */
     if (item == NULL || PyList_SetItem(list, (Py_ssize_t)i, item) != 0) {
       Py_CLEAR(list);
@@ -270,10 +304,11 @@ static PyObject * string_list_to_py(const rosidl_runtime_c__String__Sequence * m
 
 PyObject * velmora__srv__get_visual_topics__response__convert_to_py(void * ros_message)
 {
-  PyObject * message = new_message("GetVisualTopics_Response");
+  PyObject * message = is_record(ros_message, RESPONSE_RECORD) ?
+    new_message("GetVisualTopics_Response") : NULL;
   for (size_t i = 0; message != NULL && i < RESPONSE_FIELD_COUNT; ++i) {
     const string_list_field * field = &response_fields[i];
-    PyObject * list = string_list_to_py(string_list_member(ros_message, field));
+    PyObject * list = string_list_to_py(field, string_list_member(ros_message, field));
     if (!set_new_attribute(message, field->name, list)) {
       Py_CLEAR(message);
     }
