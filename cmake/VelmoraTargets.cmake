@@ -56,9 +56,15 @@ endfunction()
 function(velmora_library target)
   cmake_parse_arguments(ARG "" "" "SOURCES;PUBLIC_LINKS;PRIVATE_LINKS" ${ARGN})
   add_library(${target} SHARED ${ARG_SOURCES})
-  # An installed copy, and the build tree, find sibling libraries (stand-ins included,
-  # and those opened by name) on their own.
-  set_target_properties(${target} PROPERTIES BUILD_RPATH "$ORIGIN" INSTALL_RPATH "$ORIGIN")
+  # An installed copy finds its sibling libraries (stand-ins included, and those opened by
+  # name) on its own, and so does the build tree's copy, whose siblings lie beside it too.
+  # Linking both with the same RUNPATH spares installation CMake's in-place edit, which
+  # needs room reserved with empty entries, and an empty entry makes the loader search
+  # the working directory.
+  set_target_properties(${target} PROPERTIES
+    INSTALL_RPATH "$ORIGIN"
+    INSTALL_RPATH_USE_LINK_PATH ON
+    BUILD_WITH_INSTALL_RPATH ON)
   target_link_libraries(${target} PUBLIC ${ARG_PUBLIC_LINKS} PRIVATE ${ARG_PRIVATE_LINKS})
   velmora_hidden_interface(${target})
   install(TARGETS ${target} EXPORT velmoraTargets
@@ -70,18 +76,32 @@ endfunction()
 
 # Named <target><interpreter suffix>, beside the message modules that import it; an
 # installed copy finds the package's libraries from <prefix>/PYTHON_INSTALL_DIR/velmora/.
+# Compiled once and linked twice, each copy with the RUNPATH of its own place (see
+# velmora_library): <target> for the build tree, and <target>_installed, staged in the
+# build tree where the installed layout puts it, for installation.
 function(velmora_python_module target)
   cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
-  add_library(${target} MODULE ${ARG_SOURCES})
+  add_library(${target}_objects OBJECT ${ARG_SOURCES})
+  set_target_properties(${target}_objects PROPERTIES POSITION_INDEPENDENT_CODE ON)
+  target_link_libraries(${target}_objects PRIVATE ${ARG_LINKS})
+  velmora_hidden_interface(${target}_objects)
   file(RELATIVE_PATH to_libraries /${PYTHON_INSTALL_DIR}/velmora /${CMAKE_INSTALL_LIBDIR})
+  foreach(copy ${target} ${target}_installed)
+    add_library(${copy} MODULE $<TARGET_OBJECTS:${target}_objects>)
+    set_target_properties(${copy} PROPERTIES
+      OUTPUT_NAME ${target}
+      PREFIX ""
+      SUFFIX ".${Python3_SOABI}${CMAKE_SHARED_MODULE_SUFFIX}")
+    target_link_libraries(${copy} PRIVATE ${ARG_LINKS})
+    velmora_hidden_interface(${copy})
+  endforeach()
   set_target_properties(${target} PROPERTIES
-    PREFIX ""
-    SUFFIX ".${Python3_SOABI}${CMAKE_SHARED_MODULE_SUFFIX}"
-    LIBRARY_OUTPUT_DIRECTORY ${VELMORA_PYTHON_BUILD_DIR}/velmora
-    INSTALL_RPATH "$ORIGIN/${to_libraries}")
-  target_link_libraries(${target} PRIVATE ${ARG_LINKS})
-  velmora_hidden_interface(${target})
-  install(TARGETS ${target} LIBRARY DESTINATION ${PYTHON_INSTALL_DIR}/velmora)
+    LIBRARY_OUTPUT_DIRECTORY ${VELMORA_PYTHON_BUILD_DIR}/velmora)
+  set_target_properties(${target}_installed PROPERTIES
+    LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/${PYTHON_INSTALL_DIR}/velmora
+    INSTALL_RPATH "$ORIGIN/${to_libraries}"
+    BUILD_WITH_INSTALL_RPATH ON)
+  install(TARGETS ${target}_installed LIBRARY DESTINATION ${PYTHON_INSTALL_DIR}/velmora)
 endfunction()
 
 function(velmora_package_headers target)
@@ -140,6 +160,7 @@ function(velmora_gtest name)
     # per case); what such a child still holds is no leak, so the twin leaves them out.
     add_test(NAME ${name}.memcheck
       COMMAND ${VALGRIND_EXECUTABLE} -q --error-exitcode=99 --leak-check=full ${keep_own_malloc}
+              --suppressions=${PROJECT_SOURCE_DIR}/cmake/valgrind.supp
               --show-leak-kinds=definite,indirect --errors-for-leak-kinds=definite,indirect
               $<TARGET_FILE:${name}> --gtest_filter=-*DeathTest*)
     set_tests_properties(${name}.memcheck PROPERTIES

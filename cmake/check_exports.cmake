@@ -5,7 +5,8 @@
 # line of INTERNAL is a local symbol of its full symbol table; its NEEDED entries, without
 # version suffixes, are exactly NEEDED (a sanitizer build may add its runtimes and the
 # system libraries they pull in);
-# with RUNPATH, that is its one RUNPATH and it has no RPATH.
+# with RUNPATH, that is its one RUNPATH and it has no RPATH; no RUNPATH or RPATH has an
+# empty entry.
 
 cmake_minimum_required(VERSION 3.22)
 
@@ -91,3 +92,11 @@ report_difference("NEEDED entries" "${needed}" "${expected_needed}")
 if(DEFINED RUNPATH AND NOT RUNPATH STREQUAL "")
   report_difference("search paths" "${runpaths}" "RUNPATH ${RUNPATH}")
 endif()
+
+# An empty entry (a leading, doubled or trailing colon) makes the loader search the
+# working directory.
+foreach(search_path ${runpaths})
+  if(search_path MATCHES "^[A-Z]+ (:|.*::|.*:$)" OR search_path MATCHES "^[A-Z]+ $")
+    message(SEND_ERROR "empty entry in the ${search_path} of ${LIBRARY}")
+  endif()
+endforeach()
