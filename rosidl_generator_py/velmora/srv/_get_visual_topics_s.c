@@ -149,23 +149,24 @@ static bool store_string(
   rosidl_runtime_c__String * element)
 {
   bool ok = false;
-  PyObject * encoded = NULL;
+  const char * encoded = NULL;
   if (!PyUnicode_Check(item)) {
     PyErr_Format(
       PyExc_TypeError, "'%s' item %zd must be a str, not %.200s",
       field->name, index, Py_TYPE(item)->tp_name);
     goto done;
   }
-  encoded = PyUnicode_AsUTF8String(item);
+  /* The same strict UTF-8 and the same errors as a new bytes object, without making one:
+   * an ASCII str is its own UTF-8, any other keeps its encoding for the next conversion. */
+  encoded = PyUnicode_AsUTF8AndSize(item, NULL);
   if (encoded == NULL) {
     goto done;
   }
-  ok = rosidl_runtime_c__String__assign(element, PyBytes_AS_STRING(encoded));
+  ok = rosidl_runtime_c__String__assign(element, encoded);
   if (!ok) {
     PyErr_Format(PyExc_MemoryError, "unable to store item %zd of '%s'", index, field->name);
   }
 done:
-  Py_XDECREF(encoded);
   return ok;
 }
 
