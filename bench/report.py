@@ -36,9 +36,10 @@ OPERATIONS = [
      ["c_deserialize_reused_by_length", "cpp_deserialize_reused_by_length"],
      ["fastcdr_deserialize_reused_by_length"]),
 ]
-# The x axis of a table: what the number after the slash counts, and from where to fit.
-AXES = {"by_length": ("characters per string", 64)}
-DEFAULT_AXIS = ("strings", 256)  # below 256 strings, fixed costs hide the growth
+# The x axis of a table: what the number after the slash counts, from where to fit, and
+# how many of what a time is divided by (per unit of x).
+AXES = {"by_length": ("characters per string", 64, 1024, "character")}  # 1024 strings each
+DEFAULT_AXIS = ("strings", 256, 1, "string")  # below 256 strings, fixed costs hide the growth
 
 LABELS = {
     "c_serialize": "C serializer",
@@ -164,8 +165,7 @@ def operation_table(times, title, implementations, floors):
     if not names:
         return []
     sizes = sorted({s for n in names for s in times[n] if s is not None})
-    axis, start = axis_of(names[0])
-    per = "string" if axis == "strings" else "character"
+    axis, start, scale, per = axis_of(names[0])
     lines = [f"### {title}", "",
              f"| {axis} | " + " | ".join(f"{LABELS.get(n, n)}" for n in names) + " |",
              "|---:|" + "---:|" * len(names)]
@@ -176,7 +176,7 @@ def operation_table(times, title, implementations, floors):
             if seconds is None:
                 cells.append("")
             elif size:
-                cells.append(f"{duration(seconds)} ({duration(seconds / size)}/{per})")
+                cells.append(f"{duration(seconds)} ({duration(seconds / (size * scale))}/{per})")
             else:
                 cells.append(duration(seconds))
         lines.append(f"| {size} | " + " | ".join(cells) + " |")

@@ -75,10 +75,19 @@ size_t string_list_end(size_t offset, Iterator first, Iterator last, Characters 
 
 // Copies `text` up to its first NUL, and the NUL, to `to`; returns the characters copied.
 // text[stored] is a NUL, so nothing past it is read; a NUL before it (which the wire ends
-// the string at) is found before anything after it is written. Sixteen octets at a time,
-// without a library call: topic names are short and a call costs as much as the copy.
+// the string at) is found before anything after it is written. Up to kLongText octets,
+// sixteen at a time without a library call: topic names are short, and a call costs as much
+// as their copy; longer texts go to the C library's wider loops.
 inline size_t copy_to_first_nul(char * to, const char * text, size_t stored)
 {
+  constexpr size_t kLongText = 256;
+  if (stored >= kLongText) {
+    const void * nul = std::memchr(text, '\0', stored);
+    const size_t characters = nul == nullptr ? stored : static_cast<size_t>(
+      static_cast<const char *>(nul) - text);
+    std::memcpy(to, text, characters + 1);
+    return characters;
+  }
   constexpr size_t kChunk = sizeof(__m128i);
   const __m128i zero = _mm_setzero_si128();
   size_t at = 0;

@@ -170,6 +170,8 @@ const Lists kSeveral = {{{"a", "bc"}, {"xyz", ""}, {"camera/info"}, {"points/0",
 const Lists kLastListEmpty = {{{"a", "bc"}, {"xyz"}, {}, {}}};
 const Lists kEmbeddedNul = {{{std::string("ab\0cd", 5)}, {}, {"c"}, {std::string("x\0", 2)}}};
 const Lists kMany = {{numbered_topics(40), {"rgb"}, numbered_topics(7), numbered_topics(60)}};
+const Lists kLong = {{{std::string(300, 'a'), std::string(280, 'b') + std::string("\0tail", 5)},
+  {std::string(17, 'c')}, {}, {std::string(1000, 'z')}}};
 
 struct RoomCase
 {
@@ -191,7 +193,9 @@ const RoomCase kRoomCases[] = {
   {"one octet short of the last count", kLastListEmpty, kBig, 0, Growth::kFixed, 1},
   {"one octet short over many strings", kMany, kLittle, 1, Growth::kFixed, 1},
   {"short inside an earlier list", kSeveral, kBig, 1, Growth::kFixed, 19},
+  {"exactly full with long strings, one with a NUL inside", kLong, kBig, 1, Growth::kFixed, 0},
   {"growable buffer that must grow", kMany, kLittle, 1, Growth::kGrowable, 0},
+  {"growable buffer, long strings", kLong, kLittle, 2, Growth::kGrowable, 0},
   {"growable buffer, big-endian, embedded NULs", kEmbeddedNul, kBig, 3, Growth::kGrowable, 0},
 };
 

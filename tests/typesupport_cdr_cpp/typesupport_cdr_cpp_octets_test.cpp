@@ -154,6 +154,9 @@ const GetVisualTopics_Response kEmbeddedNul = make_response({std::string("ab\0cd
   {std::string("x\0", 2)});
 const GetVisualTopics_Response kMany = make_response(numbered_topics(40), {"rgb"},
   numbered_topics(7), numbered_topics(60));
+const GetVisualTopics_Response kLong = make_response(
+  {std::string(300, 'a'), std::string(280, 'b') + std::string("\0tail", 5)},
+  {std::string(17, 'c')}, {}, {std::string(1000, 'z')});
 
 struct RoomCase
 {
@@ -232,7 +235,9 @@ INSTANTIATE_TEST_SUITE_P(
     RoomCase{"one_short_of_last_count", kLastListEmpty, kBig, 0, Growth::kFixed, 1},
     RoomCase{"one_short_many", kMany, kLittle, 1, Growth::kFixed, 1},
     RoomCase{"short_inside_earlier_list", kSeveral, kBig, 1, Growth::kFixed, 19},
+    RoomCase{"exactly_full_long_with_nul", kLong, kBig, 1, Growth::kFixed, 0},
     RoomCase{"growable_must_grow", kMany, kLittle, 1, Growth::kGrowable, 0},
+    RoomCase{"growable_long", kLong, kLittle, 2, Growth::kGrowable, 0},
     RoomCase{"growable_big_embedded_nul", kEmbeddedNul, kBig, 3, Growth::kGrowable, 0}),
   [](const ::testing::TestParamInfo<RoomCase> & info) {return std::string(info.param.name);});
 
