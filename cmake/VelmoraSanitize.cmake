@@ -38,6 +38,11 @@ set(VELMORA_PYTHON_SANITIZER_ENV)
 if(VELMORA_SANITIZE STREQUAL "address")
   execute_process(COMMAND ${CMAKE_C_COMPILER} -print-file-name=libasan.so
     OUTPUT_VARIABLE _velmora_libasan OUTPUT_STRIP_TRAILING_WHITESPACE)
+  # The C++ runtime comes with it: the sanitizer finds the C++ functions it intercepts
+  # (__cxa_throw) only in libraries loaded before it starts.
+  execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libstdc++.so.6
+    OUTPUT_VARIABLE _velmora_libstdcxx OUTPUT_STRIP_TRAILING_WHITESPACE)
   set(VELMORA_PYTHON_SANITIZER_ENV
-    "LD_PRELOAD=${_velmora_libasan}" "ASAN_OPTIONS=detect_leaks=0" "PYTHONMALLOC=malloc")
+    "LD_PRELOAD=${_velmora_libasan}:${_velmora_libstdcxx}" "ASAN_OPTIONS=detect_leaks=0"
+    "PYTHONMALLOC=malloc")
 endif()

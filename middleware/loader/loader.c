@@ -129,6 +129,29 @@ const char * velmora_mw_choose(const char * name)
   return chosen;
 }
 
+/* The implementation's library beside this one, else wherever the dynamic loader finds it.
+ * An explicit path: a sanitizer's dlopen would search with its own RUNPATH, not ours. */
+static void * open_library(const char * file)
+{
+  void * library = NULL;
+  Dl_info self;
+  char beside[4096];
+  const char * slash = NULL;
+  if (dladdr((const void *)&velmora_mw_choose, &self) != 0 && self.dli_fname != NULL) {
+    slash = strrchr(self.dli_fname, '/');
+  }
+  if (slash != NULL &&
+    snprintf(beside, sizeof(beside), "%.*s/%s", (int)(slash - self.dli_fname), self.dli_fname,
+    file) < (int)sizeof(beside))
+  {
+    library = dlopen(beside, RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
+  }
+  if (library == NULL) {
+    library = dlopen(file, RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
+  }
+  return library;
+}
+
 /* The library stays loaded for the process: middlewares keep threads and singletons. */
 static const velmora_mw_implementation_t * load(const char * name)
 {
@@ -139,7 +162,7 @@ static const velmora_mw_implementation_t * load(const char * name)
   velmora_mw_implementation_getter_t getter = NULL;
   snprintf(file, sizeof(file), "libvelmora_middleware_%s.so", name);
   snprintf(getter_name, sizeof(getter_name), "velmora_mw_implementation_%s", name);
-  library = dlopen(file, RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
+  library = open_library(file);
   if (library != NULL) {
     *(void **)(&getter) = dlsym(library, getter_name);
   }
