@@ -21,6 +21,10 @@ NEW = {'depth_image_topics': ['/depth/' + 'd' * 600, '/depth/raw'],
        'rgb_image_topics': [],
        'camera_info_topics': ['/info/' + 'i' * 700],
        'point_cloud_topics': ['/points/a', '/points/b', '/points/' + 'p' * 800]}
+HELD = {'depth_image_topics': ['/held/depth'], 'rgb_image_topics': ['/held/rgb'],
+        'camera_info_topics': [], 'point_cloud_topics': ['/held/' + 'h' * 900]}
+# What the converters report when memory runs out: their own texts or Python's.
+OUT_OF_MEMORY = (MemoryError, RuntimeError)
 
 
 def encoded(lists):
@@ -30,6 +34,49 @@ def encoded(lists):
 def record_texts(raw):
     record = RESPONSE.view(raw)
     return {field: getattr(record, field).texts() for field in RESPONSE_FIELDS}
+
+
+def hold(raw):
+    assert RESPONSE.from_py(lookalike_response(**HELD), raw) == (True, None)
+
+
+def expect_left_whole(texts):
+    """New lists up to the failing one, held ones after it; the failing one held, or with
+    the new length and its items stored up to the failing one."""
+    new, held = encoded(NEW), encoded(HELD)
+    fields = list(RESPONSE_FIELDS)
+    failing = next((f for f in fields if texts[f] != new[f]), None)
+    assert failing is not None
+    position = fields.index(failing)
+    assert all(texts[f] == held[f] for f in fields[position + 1:]), failing
+    got, want = texts[failing], new[failing]
+    stored = next((i for i, (a, b) in enumerate(zip(got, want)) if a != b), len(got))
+    partly = len(got) == len(want) and all(text == b'' for text in got[stored:])
+    assert got == held[failing] or partly, (failing, got)
+
+
+def sweep_response_from_py(raw, message):
+    def attempt(n):
+        hold(raw)
+        (result, error), failed = RESPONSE.from_py_failing_at(message, raw, n)
+        assert result is not failed, n
+        if failed:
+            assert isinstance(error, OUT_OF_MEMORY), (n, error)
+            expect_left_whole(record_texts(raw))
+        else:
+            assert error is None
+            assert record_texts(raw) == encoded(NEW)
+        return failed
+    return alloc_sweep(attempt)
+
+
+def test_response_from_py(response_record):
+    message = lookalike_response(**NEW)
+    points = sweep_response_from_py(response_record, message)
+    print(f'alloc sweep response convert_from_py: {points} failure points')
+    assert points > sum(len(texts) for texts in NEW.values())
+    assert_no_growth(lambda: sweep_response_from_py(response_record, message),
+                     [message, *NEW.values()], rounds=200)
 
 
 def sweep_response_to_py(raw):
