@@ -1,7 +1,7 @@
 """A string that cannot be stored fails the conversion with MemoryError.
 
-Runs with the realloc helper preloaded: it fails realloc for one block size, which
-rosidl_runtime_c__String__assign asks for when storing a name of that length.
+Runs with the allocation-failure interposer preloaded, failing every block of one size,
+which rosidl_runtime_c__String__assign asks for when storing a name of that length.
 """
 
 import ctypes
@@ -13,8 +13,8 @@ from velmora.srv import GetVisualTopics_Response
 
 from conftest import RESPONSE, assert_no_growth
 
-FAIL_REALLOC = os.environ.get('VELMORA_FAIL_REALLOC')
-pytestmark = pytest.mark.skipif(not FAIL_REALLOC, reason='needs the realloc helper preloaded')
+FAIL_ALLOC = os.environ.get('VELMORA_FAIL_ALLOC')
+pytestmark = pytest.mark.skipif(not FAIL_ALLOC, reason='needs the interposer preloaded')
 
 # Room for the text and its NUL; no other block of the conversion has this size.
 LENGTH = 40001
@@ -23,7 +23,7 @@ REFUSED = 'r' * LENGTH
 
 @pytest.fixture
 def refuse_long_names():
-    fail = ctypes.CDLL(FAIL_REALLOC).velmora_test_fail_realloc_of_size
+    fail = ctypes.CDLL(FAIL_ALLOC).velmora_fail_alloc_of_size
     fail.argtypes = [ctypes.c_size_t]
     fail(LENGTH + 1)
     yield

@@ -11,6 +11,7 @@ extern void * __libc_realloc(void * ptr, size_t size);
 extern void __libc_free(void * ptr);
 
 static atomic_long countdown;  /* 0: disarmed */
+static atomic_size_t failing_size;  /* 0: none */
 static atomic_long made;
 static atomic_int fired;
 static atomic_long live;
@@ -33,13 +34,21 @@ VELMORA_FAIL_ALLOC_PUBLIC int velmora_fail_alloc_fired(void)
   return atomic_load(&fired);
 }
 
+VELMORA_FAIL_ALLOC_PUBLIC void velmora_fail_alloc_of_size(size_t size)
+{
+  atomic_store(&failing_size, size);
+}
+
 VELMORA_FAIL_ALLOC_PUBLIC long velmora_fail_alloc_live(void)
 {
   return atomic_load(&live);
 }
 
-static int should_fail(void)
+static int should_fail(size_t size)
 {
+  if (size != 0 && size == atomic_load(&failing_size)) {
+    return 1;
+  }
   if (atomic_load(&countdown) == 0) {
     return 0;
   }
@@ -61,18 +70,21 @@ static void * counted(void * block)
 
 VELMORA_FAIL_ALLOC_PUBLIC void * malloc(size_t size)
 {
-  return should_fail() ? NULL : counted(__libc_malloc(size));
+  return should_fail(size) ? NULL : counted(__libc_malloc(size));
 }
 
 VELMORA_FAIL_ALLOC_PUBLIC void * calloc(size_t count, size_t size)
 {
-  return should_fail() ? NULL : counted(__libc_calloc(count, size));
+  /* A product that overflows is no size anyone asks to fail. */
+  size_t total = 0;
+  const int overflows = __builtin_mul_overflow(count, size, &total);
+  return should_fail(overflows ? 0 : total) ? NULL : counted(__libc_calloc(count, size));
 }
 
 VELMORA_FAIL_ALLOC_PUBLIC void * realloc(void * ptr, size_t size)
 {
   void * block = NULL;
-  if (!should_fail()) {
+  if (!should_fail(size)) {
     block = __libc_realloc(ptr, size);
     /* A fresh block when there was none; a release when the size is 0. */
     if (ptr == NULL) {

@@ -3,9 +3,11 @@
 
 /* Linking velmora_test_fail_alloc replaces malloc, calloc, realloc and free in the test
  * binary (and C++'s operator new, which then goes through malloc), so that allocation
- * number n from now on (1 = the next one) returns null. Every allocation of the process
+ * number n from now on (1 = the next one), or every one of a given size, returns null. Every allocation of the process
  * goes through it, rcutils' default allocator included. Preloaded as
  * velmora_test_fail_alloc_preload, it does the same for a process that does not link it. */
+
+#include <stddef.h>
 
 #ifdef __cplusplus
 extern "C" {
@@ -19,6 +21,8 @@ VELMORA_FAIL_ALLOC_PUBLIC void velmora_fail_alloc_at(long n);
 VELMORA_FAIL_ALLOC_PUBLIC long velmora_fail_alloc_off(void);
 /* Whether the armed failure has happened. */
 VELMORA_FAIL_ALLOC_PUBLIC int velmora_fail_alloc_fired(void);
+/* Make every allocation of exactly `size` octets fail from now on; 0 stops it. */
+VELMORA_FAIL_ALLOC_PUBLIC void velmora_fail_alloc_of_size(size_t size);
 /* Blocks allocated and not yet released, counted since the process started. */
 VELMORA_FAIL_ALLOC_PUBLIC long velmora_fail_alloc_live(void);
 
