@@ -8,7 +8,9 @@
 #include <algorithm>
 #include <memory>
 
+#include "discovery_servers.hpp"
 #include "failure.hpp"
+#include "fastdds/rtps/attributes/ServerAttributes.h"
 #include "fastdds/rtps/transport/UDPv4TransportDescriptor.h"
 #include "fastdds/rtps/transport/shared_mem/SharedMemTransportDescriptor.h"
 #include "fastrtps/utils/IPLocator.h"
@@ -49,6 +51,28 @@ void use_shared_memory(dds::DomainParticipantQos & qos)
     std::make_shared<eprosima::fastdds::rtps::SharedMemTransportDescriptor>());
 }
 
+// UDPv4 alone, sending and listening only on `interfaces`: explicit unicast locators
+// for discovery and data, and no multicast locator, so Fast DDS joins no group.
+void listen_on(dds::DomainParticipantQos & qos, const std::vector<std::string> & interfaces)
+{
+  auto udp = std::make_shared<eprosima::fastdds::rtps::UDPv4TransportDescriptor>();
+  udp->interfaceWhiteList = interfaces;
+  udp->maxInitialPeersRange = participants_per_peer;
+  qos.transport().user_transports.push_back(udp);
+  for (const std::string & local : interfaces) {
+    qos.wire_protocol().builtin.metatrafficUnicastLocatorList.push_back(udp_locator(local));
+    qos.wire_protocol().default_unicast_locator_list.push_back(udp_locator(local));
+  }
+}
+
+void add_interface_towards(std::vector<std::string> & interfaces, const std::string & peer)
+{
+  const std::string local = local_address_towards(peer);
+  if (std::find(interfaces.begin(), interfaces.end(), local) == interfaces.end()) {
+    interfaces.push_back(local);
+  }
+}
+
 void use_udp(dds::DomainParticipantQos & qos, std::vector<std::string> peers)
 {
   if (peers.empty()) {
@@ -56,10 +80,7 @@ void use_udp(dds::DomainParticipantQos & qos, std::vector<std::string> peers)
   }
   std::vector<std::string> interfaces;
   for (const std::string & peer : peers) {
-    const std::string local = local_address_towards(peer);
-    if (std::find(interfaces.begin(), interfaces.end(), local) == interfaces.end()) {
-      interfaces.push_back(local);
-    }
+    add_interface_towards(interfaces, peer);
   }
   // The interfaces are peers too: participants of this host on them find each other.
   for (const std::string & local : interfaces) {
@@ -70,14 +91,31 @@ void use_udp(dds::DomainParticipantQos & qos, std::vector<std::string> peers)
   for (const std::string & peer : peers) {
     qos.wire_protocol().builtin.initialPeersList.push_back(udp_locator(peer));
   }
-  auto udp = std::make_shared<eprosima::fastdds::rtps::UDPv4TransportDescriptor>();
-  udp->interfaceWhiteList = interfaces;
-  udp->maxInitialPeersRange = participants_per_peer;
-  qos.transport().user_transports.push_back(udp);
-  for (const std::string & local : interfaces) {
-    qos.wire_protocol().builtin.metatrafficUnicastLocatorList.push_back(udp_locator(local));
-    qos.wire_protocol().default_unicast_locator_list.push_back(udp_locator(local));
+  listen_on(qos, interfaces);
+}
+
+// A Discovery Server client knows no peers, only its servers, each by the GUID prefix that
+// its id gives. A node that lists writers must hear of every endpoint: a plain client is
+// told only about the endpoints that match its own.
+void use_discovery_servers(
+  dds::DomainParticipantQos & qos, const std::vector<DiscoveryServer> & servers,
+  bool lists_writers)
+{
+  auto & discovery = qos.wire_protocol().builtin.discovery_config;
+  discovery.discoveryProtocol = lists_writers ?
+    eprosima::fastrtps::rtps::DiscoveryProtocol_t::SUPER_CLIENT :
+    eprosima::fastrtps::rtps::DiscoveryProtocol_t::CLIENT;
+  std::vector<std::string> interfaces;
+  for (const DiscoveryServer & server : servers) {
+    eprosima::fastdds::rtps::RemoteServerAttributes remote;
+    eprosima::fastdds::rtps::get_server_client_default_guidPrefix(server.id, remote.guidPrefix);
+    Locator_t locator = udp_locator(server.address);
+    locator.port = server.port;
+    remote.metatrafficUnicastLocatorList.push_back(locator);
+    discovery.m_DiscoveryServers.push_back(remote);
+    add_interface_towards(interfaces, server.address);
   }
+  listen_on(qos, interfaces);
 }
 
 }  // namespace
@@ -112,7 +150,10 @@ dds::DomainParticipantQos participant_qos(const velmora_mw_options_t & options)
     qos.name(options.name);
   }
   qos.transport().use_builtin_transports = false;
-  if (options.transport == VELMORA_MW_UDP) {
+  const std::vector<DiscoveryServer> servers = parse_discovery_servers(options.discovery_servers);
+  if (!servers.empty()) {
+    use_discovery_servers(qos, servers, options.lists_writers != 0);
+  } else if (options.transport == VELMORA_MW_UDP) {
     use_udp(qos, std::vector<std::string>(options.peers, options.peers + options.peer_count));
   } else if (options.transport == VELMORA_MW_SHARED_MEMORY) {
     use_shared_memory(qos);

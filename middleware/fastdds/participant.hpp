@@ -16,8 +16,11 @@ namespace velmora_fastdds
 // without peers), explicit unicast locators on those interfaces for discovery and data,
 // and the peers and those interfaces as initial peers, so that participants of one host
 // find each other too; no multicast locator, so Fast DDS joins no group.
-// Throws Failure(INVALID_ARGUMENT) for a peer that is not an IPv4 address or not
-// reachable from any interface.
+// Discovery Servers (options.discovery_servers) take the place of both: UDP on the
+// interfaces that reach the servers, the same unicast locators, no peers; the participant
+// is a Discovery Server client of them, a super client when it lists writers.
+// Throws Failure(INVALID_ARGUMENT) for a malformed server list, for a peer or server that
+// is not an IPv4 address or not reachable from any interface.
 eprosima::fastdds::dds::DomainParticipantQos participant_qos(const velmora_mw_options_t & options);
 
 // The address of this machine's interface that packets to `peer` leave from.

@@ -1,15 +1,16 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <stdexcept>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "discovery_servers.hpp"
+#include "failure.hpp"
 #include "fastdds/rtps/attributes/ServerAttributes.h"
 #include "fastdds/rtps/transport/UDPv4TransportDescriptor.h"
 #include "fastrtps/utils/IPLocator.h"
+#include "participant.hpp"
 
 namespace
 {
@@ -34,16 +35,16 @@ TEST_P(AcceptedValue, GivesEachServerItsPositionAsId)
 
 INSTANTIATE_TEST_SUITE_P(
   Table, AcceptedValue, testing::Values(
-    Accepted{"unset_or_empty", "", {}},
+    Accepted{"empty", "", {}},
     Accepted{"only_spaces", "  ", {}},
-    Accepted{"one", "198.18.0.1:11811", {{0, {198, 18, 0, 1}, 11811}}},
-    Accepted{"default_port", "127.0.0.1", {{0, {127, 0, 0, 1}, 11811}}},
-    Accepted{"empty_first_entry_is_id_0", ";198.18.0.2:14520", {{1, {198, 18, 0, 2}, 14520}}},
+    Accepted{"one", "198.18.0.1:11811", {{0, "198.18.0.1", 11811}}},
+    Accepted{"default_port", "127.0.0.1", {{0, "127.0.0.1", 11811}}},
+    Accepted{"empty_first_entry_is_id_0", ";198.18.0.2:14520", {{1, "198.18.0.2", 14520}}},
     Accepted{"two_with_a_gap", "10.0.0.1:1;;10.0.0.3:65535",
-      {{0, {10, 0, 0, 1}, 1}, {2, {10, 0, 0, 3}, 65535}}},
-    Accepted{"trailing_separator", "10.0.0.1:7;", {{0, {10, 0, 0, 1}, 7}}},
+      {{0, "10.0.0.1", 1}, {2, "10.0.0.3", 65535}}},
+    Accepted{"trailing_separator", "10.0.0.1:7;", {{0, "10.0.0.1", 7}}},
     Accepted{"spaces_around_entries", " 10.0.0.1:7 ;\t10.0.0.2:8", {
-        {0, {10, 0, 0, 1}, 7}, {1, {10, 0, 0, 2}, 8}}}),
+        {0, "10.0.0.1", 7}, {1, "10.0.0.2", 8}}}),
   [](const testing::TestParamInfo<Accepted> & info) {return info.param.description;});
 
 struct Rejected
@@ -60,7 +61,8 @@ TEST_P(RejectedValue, SaysWhichEntryIsWrongAndWhy)
   try {
     parse_discovery_servers(GetParam().value);
     FAIL() << "accepted " << GetParam().value;
-  } catch (const std::invalid_argument & error) {
+  } catch (const velmora_fastdds::Failure & error) {
+    EXPECT_EQ(error.status(), VELMORA_MW_INVALID_ARGUMENT);
     EXPECT_EQ(std::string(error.what()), GetParam().message);
   }
 }
@@ -108,24 +110,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(DiscoveryServers, IdsStopAtWhatAGuidPrefixOctetHolds)
 {
-  std::string value(255, ';');
-  EXPECT_EQ(parse_discovery_servers(value + "10.0.0.1:7").back().id, 255);
-  EXPECT_THROW(parse_discovery_servers(value + ";10.0.0.1:7"), std::invalid_argument);
-}
-
-TEST(DiscoveryServers, EnvironmentIsReadEachTime)
-{
-  ::setenv("ROS_DISCOVERY_SERVER", ";10.0.0.2:9", 1);
-  const auto servers = velmora_fastdds::discovery_servers_from_environment();
-  ::unsetenv("ROS_DISCOVERY_SERVER");
-  EXPECT_EQ(servers, (std::vector<DiscoveryServer>{{1, {10, 0, 0, 2}, 9}}));
-  EXPECT_TRUE(velmora_fastdds::discovery_servers_from_environment().empty());
-}
-
-TEST(DiscoveryServers, LoopbackIsReachedFromLoopback)
-{
-  EXPECT_EQ(velmora_fastdds::local_address_towards({127, 0, 0, 1}),
-    (velmora_fastdds::Ipv4Address{127, 0, 0, 1}));
+  const std::string gaps(255, ';');
+  EXPECT_EQ(parse_discovery_servers((gaps + "10.0.0.1:7").c_str()).back().id, 255);
+  EXPECT_THROW(parse_discovery_servers((gaps + ";10.0.0.1:7").c_str()), velmora_fastdds::Failure);
+  EXPECT_TRUE(parse_discovery_servers(nullptr).empty());
 }
 
 rtps::Locator_t udp(const char * address, uint32_t port)
@@ -137,14 +125,20 @@ rtps::Locator_t udp(const char * address, uint32_t port)
   return locator;
 }
 
+velmora_mw_options_t options_with(const char * servers, int lists_writers)
+{
+  velmora_mw_options_t options{};
+  options.transport = VELMORA_MW_SHARED_MEMORY;
+  options.discovery_servers = servers;
+  options.lists_writers = lists_writers;
+  return options;
+}
+
 TEST(DiscoveryServers, QosNamesEachServerByItsIdAndUsesUnicastOnTheWayThere)
 {
-  eprosima::fastdds::dds::DomainParticipantQos qos;
-  qos.wire_protocol().builtin.metatrafficMulticastLocatorList.push_back(udp("239.255.0.1", 7400));
-  qos.wire_protocol().builtin.initialPeersList.push_back(udp("10.9.9.9", 7412));
-  velmora_fastdds::become_discovery_client(
-    qos, parse_discovery_servers(";127.0.0.1:14520;127.0.0.1:14521"),
-    velmora_fastdds::DiscoveryRole::super_client);
+  // Servers replace the shared-memory transport asked for: they are reached over UDP.
+  const auto qos =
+    velmora_fastdds::participant_qos(options_with(";127.0.0.1:14520;127.0.0.1:14521", 1));
 
   const auto & builtin = qos.wire_protocol().builtin;
   EXPECT_EQ(builtin.discovery_config.discoveryProtocol, rtps::DiscoveryProtocol_t::SUPER_CLIENT);
@@ -181,13 +175,28 @@ TEST(DiscoveryServers, QosNamesEachServerByItsIdAndUsesUnicastOnTheWayThere)
   EXPECT_THAT(udp_transport->interfaceWhiteList, testing::ElementsAre("127.0.0.1"));
 }
 
-TEST(DiscoveryServers, PlainClientForServiceClients)
+TEST(DiscoveryServers, NodesThatDoNotListWritersArePlainClients)
 {
-  eprosima::fastdds::dds::DomainParticipantQos qos;
-  velmora_fastdds::become_discovery_client(
-    qos, parse_discovery_servers("127.0.0.1:14520"), velmora_fastdds::DiscoveryRole::client);
-  EXPECT_EQ(qos.wire_protocol().builtin.discovery_config.discoveryProtocol,
+  EXPECT_EQ(
+    velmora_fastdds::participant_qos(options_with("127.0.0.1:14520", 0))
+    .wire_protocol().builtin.discovery_config.discoveryProtocol,
     rtps::DiscoveryProtocol_t::CLIENT);
+}
+
+TEST(DiscoveryServers, WithoutServersDiscoveryStaysAsItWas)
+{
+  for (const char * none : {static_cast<const char *>(nullptr), "", " "}) {
+    const auto qos = velmora_fastdds::participant_qos(options_with(none, 1));
+    EXPECT_EQ(qos.wire_protocol().builtin.discovery_config.discoveryProtocol,
+      rtps::DiscoveryProtocol_t::SIMPLE);
+    EXPECT_TRUE(qos.wire_protocol().builtin.discovery_config.m_DiscoveryServers.empty());
+  }
+}
+
+TEST(DiscoveryServers, AMalformedListRefusesTheParticipant)
+{
+  EXPECT_THROW(velmora_fastdds::participant_qos(options_with("10.0.0.1:x", 1)),
+    velmora_fastdds::Failure);
 }
 
 }  // namespace

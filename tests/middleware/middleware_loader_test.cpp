@@ -87,6 +87,22 @@ TEST_P(OptionsFromEnvironment, ReadsRosDomainIdAndTheTransport)
   EXPECT_EQ(options.name, nullptr);
 }
 
+TEST(OptionsFromEnvironment, TakesRosDiscoveryServerAsItStandsForTheMiddlewareToCheck)
+{
+  velmora_mw_options_t options;
+  {
+    const Environment servers("ROS_DISCOVERY_SERVER", ";not checked here");
+    ASSERT_EQ(velmora_mw_options_from_environment(&options), VELMORA_MW_OK);
+    EXPECT_STREQ(options.discovery_servers, ";not checked here");
+    EXPECT_EQ(options.lists_writers, 0);
+  }
+  const Environment servers("ROS_DISCOVERY_SERVER", nullptr);
+  options.lists_writers = 1;
+  ASSERT_EQ(velmora_mw_options_from_environment(&options), VELMORA_MW_OK);
+  EXPECT_EQ(options.discovery_servers, nullptr);
+  EXPECT_EQ(options.lists_writers, 0);
+}
+
 struct ChoiceCase
 {
   const char * description;

@@ -62,6 +62,10 @@ GetVisualTopics_Response answer(velmora_mw_node_t * node, bool settle)
 
 std::string transport_text(const velmora_vt_options_t & options)
 {
+  const char * servers = options.node.discovery_servers;
+  if (servers != nullptr && servers[0] != '\0') {
+    return std::string("UDP, Discovery Servers ") + servers;
+  }
   if (options.node.transport == VELMORA_MW_SHARED_MEMORY) {
     return "shared memory";
   }
@@ -128,5 +132,8 @@ int main(int argc, char ** argv)
     return parsed == VELMORA_VT_HELP ? 0 : 2;
   }
   velmora_vt_stop_on_signals();
+  // It answers from the writers it discovers: behind a Discovery Server it has to hear of
+  // every endpoint, not only those matching its own.
+  options.node.lists_writers = 1;
   return serve(options);
 }

@@ -32,6 +32,8 @@ class Options(ctypes.Structure):
         ('peers', ctypes.POINTER(ctypes.c_char_p)),
         ('peer_count', ctypes.c_size_t),
         ('name', ctypes.c_char_p),
+        ('discovery_servers', ctypes.c_char_p),
+        ('lists_writers', ctypes.c_int),
     ]
 
 

@@ -52,6 +52,14 @@ typedef struct velmora_mw_options
   const char * const * peers;       /* IPv4 addresses of unicast discovery peers (UDP) */
   size_t peer_count;
   const char * name;                /* participant name; null for the middleware's own */
+  /* Discovery Servers as ROS_DISCOVERY_SERVER names them ("ADDRESS:PORT;..."; an entry's
+   * position is the server's id); null or empty: discovery without servers. With servers,
+   * the node discovers through them alone, over UDP unicast, whatever `transport` says;
+   * a malformed list makes node creation fail with INVALID_ARGUMENT. */
+  const char * discovery_servers;
+  /* Set for a node that lists writers (velmora_mw_node_visit_writers): behind a
+   * Discovery Server it must learn every endpoint, not only those that match its own. */
+  int lists_writers;
 } velmora_mw_options_t;
 
 /* Room for any middleware's identification of a received request. */
@@ -65,7 +73,8 @@ typedef struct velmora_mw_client velmora_mw_client_t;
 typedef struct velmora_mw_server velmora_mw_server_t;
 
 /* Defaults as ROS 2 tools take them: the domain from ROS_DOMAIN_ID (else 0), the transport
- * from VELMORA_TRANSPORT ("shm" or "udp", else shared memory), no peers, no name.
+ * from VELMORA_TRANSPORT ("shm" or "udp", else shared memory), the Discovery Servers from
+ * ROS_DISCOVERY_SERVER (else none), no peers, no name, not listing writers.
  * INVALID_ARGUMENT when a variable holds something else; the options are filled anyway. */
 VELMORA_MW_PUBLIC velmora_mw_status_t velmora_mw_options_from_environment(
   velmora_mw_options_t * options);

@@ -1,0 +1,33 @@
+#ifndef VELMORA_MIDDLEWARE_FASTDDS__DISCOVERY_SERVERS_HPP_
+#define VELMORA_MIDDLEWARE_FASTDDS__DISCOVERY_SERVERS_HPP_
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace velmora_fastdds
+{
+
+// One entry of ROS_DISCOVERY_SERVER: its position in the list is the server's id, from
+// which Fast DDS's servers (fast-discovery-server -i ID) take their GUID prefix.
+struct DiscoveryServer
+{
+  uint8_t id;
+  std::string address;
+  uint16_t port;
+
+  bool operator==(const DiscoveryServer & other) const;
+};
+
+constexpr uint16_t default_discovery_server_port = 11811;
+
+// Reads "ADDRESS[:PORT];ADDRESS[:PORT];..." as ROS 2 nodes on Fast DDS do: an empty entry
+// keeps its position, a missing port is 11811, spaces around an entry are ignored. Only
+// IPv4 literals: names would need a resolver. Null or empty names no server (discovery
+// without servers). Anything else that is not such a list throws Failure(INVALID_ARGUMENT)
+// whose text names the variable, the entry and what is wrong with it.
+std::vector<DiscoveryServer> parse_discovery_servers(const char * value);
+
+}  // namespace velmora_fastdds
+
+#endif  // VELMORA_MIDDLEWARE_FASTDDS__DISCOVERY_SERVERS_HPP_
