@@ -7,7 +7,7 @@ PYTHON       ?= /usr/bin/python3
 JOBS         ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 
-.PHONY: all deps configure build test demo install bench sanitize tsan fuzz clean
+.PHONY: all deps configure build test demo install bench bench-hosts sanitize tsan fuzz clean
 
 all: build
 
@@ -36,6 +36,14 @@ bench: deps
 	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DVELMORA_BUILD_TESTS=OFF -DVELMORA_BUILD_BENCH=ON -DPython3_EXECUTABLE=$(PYTHON) $(CMAKE_ARGS)
 	cmake --build build-bench -j $(JOBS)
 	cmake --build build-bench --target run-bench
+
+# Not part of `make bench`: the service behind a Discovery Server on networks of up to 128
+# camera hosts in network namespaces (root only); results in bench/results/hosts.*.
+BENCH_HOSTS_ARGS ?= --sizes 2,8,32,64,128 --runs 5
+bench-hosts: deps
+	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DVELMORA_BUILD_TESTS=OFF -DVELMORA_BUILD_BENCH=ON -DPython3_EXECUTABLE=$(PYTHON) $(CMAKE_ARGS)
+	cmake --build build-bench -j $(JOBS)
+	$(PYTHON) bench/hosts/bench_hosts.py build-bench bench/results $(BENCH_HOSTS_ARGS)
 
 # AddressSanitizer + UndefinedBehaviorSanitizer over the whole suite.
 sanitize: deps

@@ -94,10 +94,10 @@ class Host:
         self.name = name
         self.address = address
 
-    def start(self, argv, env=None, seconds=120, log=None):
+    def start(self, argv, env=None, seconds=120, log=None, cwd=None):
         """Starts argv on this host, bounded by `seconds`; its output goes to a log file
         (kept for failure messages) unless `log` is subprocess.PIPE."""
-        return self.network._start(self, argv, env, seconds, log)
+        return self.network._start(self, argv, env, seconds, log, cwd)
 
     def run(self, argv, env=None, seconds=60):
         """Runs argv to its end on this host; gives (status, stdout, stderr)."""
@@ -131,12 +131,13 @@ class Network:
         self._processes = []
         self._logs = tempfile.TemporaryDirectory(prefix='velmora-hosts-')
         self.hosts = {}
+        self._added = 0
         try:
             self._make_namespace('bridge')
             self._bridge('link', 'add', 'br0', 'type', 'bridge')
             self._bridge('link', 'set', 'br0', 'multicast', 'off', 'up')
-            for index, name in enumerate(names):
-                self.add(name, index)
+            for name in names:
+                self.add(name)
         except BaseException:
             self.close()
             raise
@@ -150,7 +151,10 @@ class Network:
     def __getitem__(self, name):
         return self.hosts[name]
 
-    def add(self, name, index):
+    def add(self, name):
+        """A new host with the next address; a removed host's address is not reused."""
+        index = self._added
+        self._added += 1
         address = str(NETWORK.network_address + index + 1)
         namespace = self._make_namespace(name)
         port = 'v%d' % index
@@ -171,6 +175,11 @@ class Network:
         for process in [p for p in self._processes if p.host is host]:
             self._stop(process)
         self._delete_namespace(host.namespace)
+
+    @property
+    def scratch(self):
+        """A directory that lives as long as the network (logs, files programs keep)."""
+        return self._logs.name
 
     def log(self, process):
         """What a process started with a log file wrote so far."""
@@ -210,7 +219,7 @@ class Network:
     def _bridge(self, *args):
         _ip('-n', self._namespace('bridge'), *args)
 
-    def _start(self, host, argv, env, seconds, log):
+    def _start(self, host, argv, env, seconds, log, cwd):
         command = ['ip', 'netns', 'exec', host.namespace,
                    'unshare', '--mount', '--propagation', 'private',
                    'sh', '-c', _PRIVATE_SHM, 'sh',
@@ -221,7 +230,8 @@ class Network:
                                                                     host.name))
             log = open(log_path, 'w', encoding='utf-8')
         try:
-            process = subprocess.Popen(command, env=env, stdin=subprocess.DEVNULL, stdout=log,
+            process = subprocess.Popen(command, env=env, cwd=cwd, stdin=subprocess.DEVNULL,
+                                       stdout=log,
                                        stderr=subprocess.STDOUT if log_path else log,
                                        text=True, start_new_session=True)
         finally:
