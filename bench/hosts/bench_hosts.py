@@ -12,7 +12,6 @@ Usage: bench_hosts.py BUILD_DIR RESULTS_DIR [--sizes 2,8,32] [--runs 5]
 
 import argparse
 import json
-import os
 import pathlib
 import statistics
 import sys
@@ -30,14 +29,16 @@ RUN_SECONDS = 120
 
 
 def udp_receive_buffer_errors(network):
-    """Datagrams the kernels dropped because a socket's receive buffer was full."""
-    total = 0
-    for host in network.hosts.values():
+    """Datagrams the kernels dropped because a socket's receive buffer was full: in all, and
+    the host that dropped most."""
+    drops = {}
+    for name, host in network.hosts.items():
         lines = [line.split() for line in host.read('/proc/net/snmp').splitlines()
                  if line.startswith('Udp:')]
         names, values = lines[0], lines[1]
-        total += int(values[names.index('RcvbufErrors')])
-    return total
+        drops[name] = int(values[names.index('RcvbufErrors')])
+    worst = max(drops, key=drops.get)
+    return sum(drops.values()), worst if drops[worst] else '-'
 
 
 def one_run(build, cameras):
@@ -48,7 +49,7 @@ def one_run(build, cameras):
             [str(build / 'bin' / 'velmora_hosts_probe'),
              str(len(system.expected_topics())), str(ROUND_TRIPS), str(RUN_SECONDS)],
             env=system.env(), seconds=RUN_SECONDS + 10)
-        drops = udp_receive_buffer_errors(system.network)
+        drops, worst = udp_receive_buffer_errors(system.network)
         if status != 0:
             raise RuntimeError('N=%d: no complete answer within %d s (%d datagrams dropped)'
                                '\n%s%s' % (cameras, RUN_SECONDS, drops, out, err))
@@ -56,7 +57,7 @@ def one_run(build, cameras):
                  if line.startswith('first ')][0]
         trips = [float(line.split()[1]) for line in out.splitlines()
                  if line.startswith('round_trip ')]
-        return first - start, statistics.median(trips), drops
+        return first - start, statistics.median(trips), drops, worst
 
 
 def measure(build, sizes, runs):
@@ -69,11 +70,12 @@ def measure(build, sizes, runs):
             'first_complete_s': statistics.median(r[0] for r in results),
             'round_trip_ms': 1000 * statistics.median(r[1] for r in results),
             'udp_receive_buffer_errors': max(r[2] for r in results),
+            'most_dropped_on': sorted({r[3] for r in results}),
             'runs': runs,
         }
         print('N=%(hosts)d: first complete answer %(first_complete_s).2f s, settled round '
               'trip %(round_trip_ms).2f ms, UDP receive-buffer drops %(udp_receive_buffer_errors)d'
-              % row, flush=True)
+              ' (most on %(most_dropped_on)s)' % row, flush=True)
         rows.append(row)
     return rows
 
@@ -95,10 +97,11 @@ def write_results(rows, results):
         {'rows': rows, 'first_complete_s_per_writer': first_slope,
          'round_trip_ms_per_writer': trip_slope}, indent=2) + '\n')
     lines = ['| camera hosts | writers | first complete answer (s) | settled round trip (ms) '
-             '| UDP receive-buffer drops (worst run) |',
-             '|---:|---:|---:|---:|---:|']
-    lines += ['| %(hosts)d | %(writers)d | %(first_complete_s).2f | %(round_trip_ms).2f '
-              '| %(udp_receive_buffer_errors)d |' % r for r in rows]
+             '| UDP receive-buffer drops (worst run) | most dropped on |',
+             '|---:|---:|---:|---:|---:|---|']
+    lines += ['| %d | %d | %.2f | %.2f | %d | %s |' % (
+        r['hosts'], r['writers'], r['first_complete_s'], r['round_trip_ms'],
+        r['udp_receive_buffer_errors'], ', '.join(r['most_dropped_on'])) for r in rows]
     lines += ['', 'Medians of %d runs each. Least-squares slope: %.1f ms per writer to the '
               'first complete answer, %.3f ms per writer on the settled round trip.'
               % (rows[0]['runs'], 1000 * first_slope, trip_slope)]

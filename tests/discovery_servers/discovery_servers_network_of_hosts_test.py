@@ -18,12 +18,7 @@ SENDER = ('import socket, sys; socket.socket(socket.AF_INET, socket.SOCK_DGRAM)'
           '.sendto(b"hello", (sys.argv[1], 9000))')
 
 
-@pytest.fixture(scope='module', autouse=True)
-def namespaces_allowed():
-    try:
-        netns.probe()
-    except netns.NamespacesNotAllowed as reason:
-        pytest.skip('network namespaces are not allowed here: %s' % reason)
+pytestmark = pytest.mark.usefixtures('namespaces_allowed')
 
 
 def ours():

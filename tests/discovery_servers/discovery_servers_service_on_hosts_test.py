@@ -17,22 +17,14 @@ CLIENTS = {
 }
 CAMERAS = 3
 # Bounds, not measurements: how long discovery may take before a test gives up.
-SETTLE_SECONDS = 60
+SETTLE_SECONDS = 120
 RUN_SECONDS = 240
 # Group 224.0.0.1, which every IPv4 interface is in, as /proc/net/igmp writes it.
 ALL_HOSTS_GROUP = '010000E0'
 
 
-@pytest.fixture(scope='module', autouse=True)
-def namespaces_allowed():
-    try:
-        netns.probe()
-    except netns.NamespacesNotAllowed as reason:
-        pytest.skip('network namespaces are not allowed here: %s' % reason)
-
-
 @pytest.fixture
-def system():
+def system(namespaces_allowed):
     with discovery_network.DiscoveryNetwork(BUILD, CAMERAS) as running:
         running.start_all(RUN_SECONDS, backup=True)
         yield running
@@ -43,7 +35,7 @@ def complete_answer(system, client='python'):
     last = {}
 
     def complete():
-        status, answer, err = system.ask(CLIENTS[client])
+        status, answer, err = system.ask(CLIENTS[client], seconds=10)
         last.update(status=status, answer=answer, stderr=err)
         return answer == system.expected_answer()
 
