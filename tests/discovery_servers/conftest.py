@@ -7,7 +7,4 @@ import netns
 
 @pytest.fixture(scope='session')
 def namespaces_allowed():
-    try:
-        netns.probe()
-    except netns.NamespacesNotAllowed as reason:
-        pytest.skip('network namespaces are not allowed here: %s' % reason)
+    netns.skip_unless_allowed()
