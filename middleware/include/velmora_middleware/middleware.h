@@ -4,9 +4,11 @@
  * (libvelmora_middleware_<name>.so, see implementation.h) is chosen when the node is made.
  *
  * Records belong to the caller: the middleware writes requests and responses from them and
- * reads received ones into them, through the callbacks table that the handle's func gives
- * for "rosidl_typesupport_fastrtps_c" or "rosidl_typesupport_fastrtps_cpp". A handle of a
- * dispatcher (rosidl_typesupport_c, rosidl_typesupport_cpp) works as well as a direct one.
+ * reads received ones into them, through what the handle's func gives: Fast DDS the
+ * callbacks table for "rosidl_typesupport_fastrtps_c" or "rosidl_typesupport_fastrtps_cpp",
+ * Cyclone DDS the tables for "rosidl_typesupport_introspection_c" or
+ * "rosidl_typesupport_introspection_cpp". A handle of a dispatcher (rosidl_typesupport_c,
+ * rosidl_typesupport_cpp) serves both.
  *
  * Every function that can fail returns a status; pointers given out are null on failure.
  * One node and what it made may be used from several threads, one call per object at a time.
@@ -30,7 +32,7 @@ typedef enum velmora_mw_status
   VELMORA_MW_OK = 0,
   /* Nothing came within the time asked for (no server, no request). */
   VELMORA_MW_TIMEOUT = 1,
-  /* Bad options, an unknown middleware, a handle without CDR callbacks. */
+  /* Bad options, an unknown middleware, a handle without the type support it needs. */
   VELMORA_MW_INVALID_ARGUMENT = 2,
   /* The middleware refused an entity, or a sample could not be written or read. */
   VELMORA_MW_ERROR = 3

@@ -49,6 +49,8 @@ public:
   explicit MessageType(const rosidl_message_type_support_t * handle);
 
   Language language() const {return language_;}
+  // The members record of the tables: the same for two types of one message and language.
+  const void * tables() const {return members_;}
   // "velmora__srv::GetVisualTopics_Response" or "velmora::srv::GetVisualTopics_Response".
   const char * message_namespace() const;
   const char * message_name() const;

@@ -1,0 +1,84 @@
+#include "config.hpp"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <stdexcept>
+#include <vector>
+
+namespace velmora::cyclonedds
+{
+
+namespace
+{
+
+in_addr ipv4_address(const char * text)
+{
+  in_addr address{};
+  if (text == nullptr || inet_pton(AF_INET, text, &address) != 1) {
+    throw std::invalid_argument(std::string("not an IPv4 address: ") + (text ? text : "(null)"));
+  }
+  return address;
+}
+
+std::string text_of(const in_addr & address)
+{
+  char text[INET_ADDRSTRLEN] = {};
+  inet_ntop(AF_INET, &address, text, sizeof(text));
+  return text;
+}
+
+// The local address the kernel would send from to reach `peer`; connecting a datagram
+// socket sends nothing.
+std::string local_address_towards(const in_addr & peer)
+{
+  const int sock = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+  sockaddr_in remote{};
+  remote.sin_family = AF_INET;
+  remote.sin_port = htons(7400);
+  remote.sin_addr = peer;
+  sockaddr_in local{};
+  socklen_t length = sizeof(local);
+  const bool found = sock >= 0 &&
+    connect(sock, reinterpret_cast<const sockaddr *>(&remote), sizeof(remote)) == 0 &&
+    getsockname(sock, reinterpret_cast<sockaddr *>(&local), &length) == 0;
+  if (sock >= 0) {
+    close(sock);
+  }
+  if (!found) {
+    throw std::invalid_argument("no route to peer " + text_of(peer));
+  }
+  return text_of(local.sin_addr);
+}
+
+}  // namespace
+
+std::string domain_config(const velmora_mw_options_t & options)
+{
+  std::vector<in_addr> peers;
+  if (options.transport == VELMORA_MW_UDP) {
+    for (size_t i = 0; i < options.peer_count; ++i) {
+      peers.push_back(ipv4_address(options.peers[i]));
+    }
+  }
+  std::string interface = "<NetworkInterface name=\"lo\"/>";
+  std::string peer_list = "<Peer Address=\"127.0.0.1\"/>";
+  if (!peers.empty()) {
+    interface = "<NetworkInterface address=\"" + local_address_towards(peers.front()) + "\"/>";
+    peer_list.clear();
+    for (const in_addr & peer : peers) {
+      peer_list += "<Peer Address=\"" + text_of(peer) + "\"/>";
+    }
+  }
+  return "<CycloneDDS><Domain Id=\"any\">"
+         "<General><Interfaces>" + interface + "</Interfaces>"
+         "<AllowMulticast>false</AllowMulticast></General>"
+         "<Discovery><ParticipantIndex>auto</ParticipantIndex>"
+         "<MaxAutoParticipantIndex>32</MaxAutoParticipantIndex>"
+         "<Peers>" + peer_list + "</Peers></Discovery>"
+         "</Domain></CycloneDDS>";
+}
+
+}  // namespace velmora::cyclonedds

@@ -1,0 +1,34 @@
+#ifndef VELMORA_TESTS_OWN_NETWORK_HPP_
+#define VELMORA_TESTS_OWN_NETWORK_HPP_
+
+// Moves the calling process (its threads to come) into a network namespace of its own
+// that holds only a loopback interface, brought up: nothing it opens is reachable from
+// outside, and no other test's participants can be seen. The namespace goes with the
+// process. False where namespaces are not allowed (no CAP_SYS_ADMIN).
+
+#include <net/if.h>
+#include <sched.h>
+#include <sys/ioctl.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cstring>
+
+inline bool enter_own_network()
+{
+  if (unshare(CLONE_NEWNET) != 0) {
+    return false;
+  }
+  const int sock = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+  ifreq request{};
+  std::strncpy(request.ifr_name, "lo", IFNAMSIZ - 1);
+  bool up = sock >= 0 && ioctl(sock, SIOCGIFFLAGS, &request) == 0;
+  request.ifr_flags = static_cast<short>(request.ifr_flags | IFF_UP);
+  up = up && ioctl(sock, SIOCSIFFLAGS, &request) == 0;
+  if (sock >= 0) {
+    close(sock);
+  }
+  return up;
+}
+
+#endif  // VELMORA_TESTS_OWN_NETWORK_HPP_
