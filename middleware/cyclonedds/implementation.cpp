@@ -11,9 +11,6 @@
 #include "velmora_introspection_cdr/message_type.hpp"
 #include "velmora_middleware/implementation.h"
 
-// Found by the loader with dlsym, so declared only here.
-extern "C" VELMORA_MW_PUBLIC const velmora_mw_implementation_t * velmora_mw_implementation_cyclonedds();
-
 namespace
 {
 
@@ -119,7 +116,7 @@ const velmora_mw_implementation_t kCycloneDds = {
 
 }  // namespace
 
-extern "C" VELMORA_MW_PUBLIC const velmora_mw_implementation_t * velmora_mw_implementation_cyclonedds()
+const velmora_mw_implementation_t * velmora_mw_implementation_cyclonedds(void)
 {
   return &kCycloneDds;
 }
