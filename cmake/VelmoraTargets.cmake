@@ -132,8 +132,7 @@ function(velmora_add_subdirectories)
 endfunction()
 
 function(velmora_gtest name)
-  cmake_parse_arguments(ARG "NO_MEMCHECK;INTERPOSES_MALLOC" "" "SOURCES;LIBS;LABELS;ENVIRONMENT"
-    ${ARGN})
+  cmake_parse_arguments(ARG "NO_MEMCHECK;INTERPOSES_MALLOC" "" "SOURCES;LIBS;LABELS;ENVIRONMENT" ${ARGN})
   # A thread-sanitizer build only carries the concurrency tests.
   if(VELMORA_SANITIZE STREQUAL "thread" AND NOT "tsan" IN_LIST ARG_LABELS)
     return()
