@@ -144,11 +144,17 @@ function(velmora_gtest name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE GTest::gtest GTest::gtest_main GTest::gmock ${ARG_LIBS})
   velmora_warnings(${name})
-  string(REPLACE ";" "\\;" labels "${ARG_LABELS}")
-  set(environment ${VELMORA_TEST_ENV} ${ARG_ENVIRONMENT})
-  string(REPLACE ";" "\\;" environment "${environment}")
+  # gtest_discover_tests passes on only the first item of a list value; CTest appends the
+  # values of a property named again, so each entry goes as a pair of its own.
+  set(properties)
+  foreach(entry IN LISTS VELMORA_TEST_ENV ARG_ENVIRONMENT)
+    list(APPEND properties ENVIRONMENT "${entry}")
+  endforeach()
+  foreach(label IN LISTS ARG_LABELS)
+    list(APPEND properties LABELS "${label}")
+  endforeach()
   gtest_discover_tests(${name} TEST_PREFIX "${name}."
-    PROPERTIES ENVIRONMENT "${environment}" LABELS "${labels}"
+    PROPERTIES ${properties}
     DISCOVERY_TIMEOUT 60)
   if(NOT VELMORA_SANITIZE AND NOT ARG_NO_MEMCHECK AND VALGRIND_EXECUTABLE)
     set(keep_own_malloc)
