@@ -66,10 +66,14 @@ std::string domain_config(const velmora_mw_options_t & options)
   std::string interface = "<NetworkInterface name=\"lo\"/>";
   std::string peer_list = "<Peer Address=\"127.0.0.1\"/>";
   if (!peers.empty()) {
-    interface = "<NetworkInterface address=\"" + local_address_towards(peers.front()) + "\"/>";
-    peer_list.clear();
+    const std::string local = local_address_towards(peers.front());
+    interface = "<NetworkInterface address=\"" + local + "\"/>";
+    // The interface is a peer too: participants of this host on it find each other.
+    peer_list = "<Peer Address=\"" + local + "\"/>";
     for (const in_addr & peer : peers) {
-      peer_list += "<Peer Address=\"" + text_of(peer) + "\"/>";
+      if (text_of(peer) != local) {
+        peer_list += "<Peer Address=\"" + text_of(peer) + "\"/>";
+      }
     }
   }
   return "<CycloneDDS><Domain Id=\"any\">"

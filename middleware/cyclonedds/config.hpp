@@ -10,7 +10,7 @@ namespace velmora::cyclonedds
 
 // Cyclone's configuration for a node's domain. Without peers only the loopback interface,
 // with unicast discovery to 127.0.0.1; with peers (UDP) the interface that routes to the
-// first of them and unicast discovery to them all. Never multicast; participant index auto.
+// first of them and unicast discovery to them all and to that interface's own address. Never multicast; participant index auto.
 // Throws std::invalid_argument for a peer that is not an IPv4 address.
 std::string domain_config(const velmora_mw_options_t & options);
 
