@@ -24,7 +24,8 @@ test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
 # The C records on their own, then the visual-topics service over Fast DDS shared memory:
-# a server, stand-in cameras, and the Python client's answer.
+# a server, stand-in cameras, and the Python client's answer; and the same answer over
+# Cyclone DDS, in a network namespace of its own where this user may make one.
 demo: build
 	$(BUILD)/bin/velmora_demo
 	tools/visual_topics/demo.sh $(BUILD)

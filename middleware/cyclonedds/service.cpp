@@ -49,17 +49,10 @@ std::string client_user_data(uint64_t writer_id)
   return text;
 }
 
-Entity make_topic(Node & node, const std::string & name, const rosidl_message_type_support_t * handle)
+Entity service_topic(Node & node, const std::string & name, const rosidl_message_type_support_t * handle)
 {
-  const icdr::MessageType type(handle);
-  ddsi_sertype * sertype = make_sertype(dds_type_name(type), type, true);
   const ServiceQos qos;
-  const dds_entity_t topic =
-    dds_create_topic_sertype(node.participant(), name.c_str(), &sertype, qos.get(), nullptr, nullptr);
-  if (topic < 0) {
-    ddsi_sertype_unref(sertype);
-  }
-  return Entity(topic);
+  return make_topic(node, name, icdr::MessageType(handle), true, qos.get());
 }
 
 // A waitset that wakes when `reader` holds a sample.
@@ -130,11 +123,24 @@ std::string dds_type_name(const icdr::MessageType & type)
   return name + "::dds_::" + type.message_name() + "_";
 }
 
+Entity make_topic(
+  const Node & node, const std::string & name, const icdr::MessageType & type, bool with_header,
+  const dds_qos_t * qos)
+{
+  ddsi_sertype * sertype = make_sertype(dds_type_name(type), type, with_header);
+  const dds_entity_t topic =
+    dds_create_topic_sertype(node.participant(), name.c_str(), &sertype, qos, nullptr, nullptr);
+  if (topic < 0) {
+    ddsi_sertype_unref(sertype);
+  }
+  return Entity(topic);
+}
+
 ServiceTopics::ServiceTopics(
   Node & node, const std::string & service, const rosidl_message_type_support_t * request_type,
   const rosidl_message_type_support_t * response_type)
-: request(make_topic(node, "rq/" + service + "Request", request_type)),
-  reply(make_topic(node, "rr/" + service + "Reply", response_type))
+: request(service_topic(node, "rq/" + service + "Request", request_type)),
+  reply(service_topic(node, "rr/" + service + "Reply", response_type))
 {
 }
 

@@ -70,6 +70,12 @@ private:
 // The DDS type name ROS 2 gives a message: "velmora::srv::dds_::GetVisualTopics_Request_".
 std::string dds_type_name(const introspection_cdr::MessageType & type);
 
+// The topic `name` of a type of ours over `type` (see sertype.hpp), named as ROS 2 names it;
+// throws on Cyclone's refusal.
+Entity make_topic(
+  const Node & node, const std::string & name, const introspection_cdr::MessageType & type,
+  bool with_header, const dds_qos_t * qos);
+
 }  // namespace velmora::cyclonedds
 
 #endif  // VELMORA_MIDDLEWARE_CYCLONEDDS__SERVICE_HPP_

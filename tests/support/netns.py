@@ -117,6 +117,33 @@ class Host:
         return self.network._namespace(self.name)
 
 
+class LoopbackHost:
+    """A namespace of its own that holds only `lo`, brought up: what runs there reaches
+    nothing outside and nothing outside sees it. Commands run inside behind `prefix`;
+    close() (or leaving the `with` block) ends them and removes the namespace."""
+
+    def __init__(self):
+        sweep_abandoned()
+        self.namespace = '%s%d-%d-lo' % (PREFIX, os.getpid(), id(self) % 100000)
+        _ip('netns', 'add', self.namespace)
+        try:
+            _ip('-n', self.namespace, 'link', 'set', 'lo', 'up')
+        except BaseException:
+            self.close()
+            raise
+        self.prefix = ('ip', 'netns', 'exec', self.namespace)
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        self.close()
+
+    def close(self):
+        _kill_namespace_processes(self.namespace)
+        _ip('netns', 'del', self.namespace, check=False)
+
+
 # Inside the host's namespace, a mount namespace of its own with an empty /dev/shm.
 _PRIVATE_SHM = 'mount -t tmpfs -o size=256m,mode=1777 tmpfs /dev/shm && exec "$@"'
 

@@ -10,16 +10,12 @@ import time
 
 import pytest
 
-from visual_topics_processes import (CAMERAS, CAMERAS_ANSWER, CLIENTS, FIELDS, SERVER,
-                                     STANDIN, ask, cameras, domain, running, server, stop,
-                                     text_of)
+import netns
+from visual_topics_processes import (CAMERAS, CAMERAS_ANSWER, CLIENTS, MANY_NAMES,
+                                     MANY_NAMES_ANSWER, SERVER, STANDIN, answer_of, ask,
+                                     cameras, domain, running, server, stop, text_of)
 
 BOTH_CLIENTS = pytest.mark.parametrize('client', sorted(CLIENTS))
-
-
-def answer_of(run):
-    assert run.returncode == 0, run.stdout + run.stderr
-    return json.loads(run.stdout)
 
 
 @BOTH_CLIENTS
@@ -53,22 +49,11 @@ def test_publishers_that_come_and_go_are_seen_on_refresh():
 
 def test_thousands_of_names_and_non_ascii_names_arrive_whole():
     domain_id = domain(2)
-    many = [f'/robot_{i:04}/camera/depth/image_rect_raw' for i in range(2000)]
-    odd = ['/kamera/depth/\u00e4hnlich', '/\u30ab\u30e1\u30e9/color/image_raw',
-           '/\U0001f916/points']
-    publications = [f'{name}=sensor_msgs/msg/Image' for name in many + odd[:2]]
-    publications.append(f'{odd[2]}=sensor_msgs/msg/PointCloud2')
-    with server(domain_id), cameras(domain_id, publications):
+    with server(domain_id), cameras(domain_id, MANY_NAMES):
         runs = {client: ask(client, '--domain', str(domain_id), '--refresh', '--json')
                 for client in CLIENTS}
-    expected = {
-        'depth_image_topics': sorted(many + [odd[0]]),
-        'rgb_image_topics': [odd[1]],
-        'camera_info_topics': [],
-        'point_cloud_topics': [odd[2]],
-    }
     for client, run in runs.items():
-        assert answer_of(run) == expected, client
+        assert answer_of(run) == MANY_NAMES_ANSWER, client
     assert runs['python'].stdout == runs['c'].stdout
 
 
@@ -216,6 +201,12 @@ def test_demo_prints_the_answer_and_stops_everything():
     script = os.path.join(os.environ['VELMORA_SOURCE'], 'tools', 'visual_topics', 'demo.sh')
     run = subprocess.run([script, os.environ['VELMORA_BUILD'], str(domain(11))],
                          capture_output=True, text=True, timeout=120)
+    shown = dict(CAMERAS_ANSWER, camera_info_topics=['/camera/color/camera_info'])
+    try:
+        netns.probe()
+        cyclone_line = 'over Cyclone DDS: %s\n' % json.dumps(shown)
+    except netns.NamespacesNotAllowed:
+        cyclone_line = 'over Cyclone DDS: not asked ('
     assert run.returncode == 0, run.stdout + run.stderr
-    assert text_of(CAMERAS_ANSWER).replace('  /camera/depth/camera_info\n', '') in run.stdout
+    assert text_of(shown) + cyclone_line in run.stdout
     assert 'velmora-visual-topics-server: request 1 (refresh true)' in run.stdout

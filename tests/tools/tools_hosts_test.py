@@ -1,6 +1,7 @@
 """Across hosts: the server and the camera stand-in on one host, both clients on another,
 over UDP with unicast peers; a third host runs a second server on another domain, which
-must not answer. The hosts are network namespaces that the test makes and removes."""
+must not answer. The hosts are network namespaces that the test makes and removes; all
+programs run over one middleware, as RMW_IMPLEMENTATION chooses, each in turn."""
 
 import json
 import os
@@ -25,20 +26,21 @@ def udp(*peers):
     return options
 
 
-def ask(network, client, domain_id, peers, *options):
+def ask(network, env, client, domain_id, peers, *options):
     status, out, err = network[CLIENT_HOST].run(
         [CLIENTS[client], '--domain', str(domain_id), *udp(*peers), *options],
-        env=dict(os.environ), seconds=60)
+        env=env, seconds=60)
     return status, out, err
 
 
-def test_clients_on_one_host_ask_the_server_on_another():
+@pytest.mark.parametrize('rmw', ['rmw_fastrtps_cpp', 'rmw_cyclonedds_cpp'])
+def test_clients_on_one_host_ask_the_server_on_another(rmw):
     served, other = domain(12), domain(13)
     with netns.Network([CAMERA_HOST, CLIENT_HOST, OTHER_HOST]) as network:
         camera_host = network[CAMERA_HOST].address
         client_host = network[CLIENT_HOST].address
         other_host = network[OTHER_HOST].address
-        env = dict(os.environ)
+        env = dict(os.environ, RMW_IMPLEMENTATION=rmw)
         server = network[CAMERA_HOST].start(
             [SERVER, '--domain', str(served), *udp(client_host)], env=env)
         network[CAMERA_HOST].start(
@@ -48,14 +50,15 @@ def test_clients_on_one_host_ask_the_server_on_another():
         assert netns.wait_until(lambda: 'serving' in network.log(server), 30)
         assert netns.wait_until(lambda: 'serving' in network.log(second_server), 30)
 
-        answers = {client: ask(network, client, served, [camera_host, other_host], '--refresh',
-                               '--json') for client in sorted(CLIENTS)}
+        answers = {client: ask(network, env, client, served, [camera_host, other_host],
+                               '--refresh', '--json') for client in sorted(CLIENTS)}
         # The other host's server is reachable, on its own domain, and sees no cameras...
-        elsewhere = ask(network, 'c', other, [other_host], '--json')
+        elsewhere = ask(network, env, 'c', other, [other_host], '--json')
         # ... and, with the cameras' server gone, nothing answers on the cameras' domain.
         logs = network.log(server) + network.log(second_server)
         stopped = network.stop(server)
-        not_there = ask(network, 'python', served, [camera_host, other_host], '--timeout', '3')
+        not_there = ask(network, env, 'python', served, [camera_host, other_host],
+                        '--timeout', '3')
 
     for client, (status, out, err) in answers.items():
         assert status == 0, (client, err, logs)

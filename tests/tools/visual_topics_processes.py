@@ -1,6 +1,7 @@
 """Starting and stopping the visual-topics programs for tests; nothing outlives a test."""
 
 import contextlib
+import json
 import os
 import pathlib
 import select
@@ -37,6 +38,21 @@ CAMERAS_ANSWER = {
 
 FIELDS = ('depth_image_topics', 'rgb_image_topics', 'camera_info_topics', 'point_cloud_topics')
 
+# Thousands of depth images, and names beyond ASCII (which Cyclone DDS refuses for topics
+# of its own, and Fast DDS takes): an answer far larger than a datagram.
+_MANY = [f'/robot_{i:04}/camera/depth/image_rect_raw' for i in range(2000)]
+_ODD = ['/kamera/depth/\u00e4hnlich', '/\u30ab\u30e1\u30e9/color/image_raw', '/\U0001f916/points']
+THOUSANDS = [f'{name}=sensor_msgs/msg/Image' for name in _MANY]
+NON_ASCII = [f'{name}=sensor_msgs/msg/Image' for name in _ODD[:2]] + [
+    f'{_ODD[2]}=sensor_msgs/msg/PointCloud2']
+MANY_NAMES = THOUSANDS + NON_ASCII
+MANY_NAMES_ANSWER = {
+    'depth_image_topics': sorted(_MANY + [_ODD[0]]),
+    'rgb_image_topics': [_ODD[1]],
+    'camera_info_topics': [],
+    'point_cloud_topics': [_ODD[2]],
+}
+
 
 # Every test has its own domain: an offset of its own within the block of its build tree,
 # so that builds, and the suites of one build running at once, never share a domain.
@@ -55,6 +71,12 @@ def text_of(answer):
         lines.append(f'{field}:')
         lines.extend(f'  {topic}' for topic in answer[field])
     return '\n'.join(lines) + '\n'
+
+
+def answer_of(run):
+    """What a client run with --json printed, once it succeeded."""
+    assert run.returncode == 0, run.stdout + run.stderr
+    return json.loads(run.stdout)
 
 
 def read_line_until(process, text, timeout=20):

@@ -116,7 +116,8 @@ static const struct
   {"--udp", NULL, VELMORA_VT_CLIENT | VELMORA_VT_SERVER | VELMORA_VT_STANDIN, set_udp, ""},
   {"--peer", "ADDRESS", VELMORA_VT_CLIENT | VELMORA_VT_SERVER | VELMORA_VT_STANDIN, add_peer,
     "takes an address, at most 16 times"},
-  {"--middleware", "NAME", VELMORA_VT_CLIENT | VELMORA_VT_SERVER, set_middleware,
+  {"--middleware", "NAME", VELMORA_VT_CLIENT | VELMORA_VT_SERVER | VELMORA_VT_STANDIN,
+    set_middleware,
     "takes fastdds or cyclonedds"},
 };
 

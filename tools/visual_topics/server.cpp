@@ -1,6 +1,7 @@
 // velmora-visual-topics-server: answers GetVisualTopics on get_visual_topics from the
-// writers that built-in discovery reports on its domain. C++ messages, the C++ CDR type
-// support's handles, the middleware chosen by --middleware or RMW_IMPLEMENTATION.
+// writers that built-in discovery reports on its domain. C++ messages and the package's
+// C++ dispatcher handles, which lead Fast DDS to the C++ CDR type support and Cyclone DDS to
+// the C++ introspection; the middleware chosen by --middleware or RMW_IMPLEMENTATION.
 #include <chrono>
 #include <cstdio>
 #include <memory>
@@ -9,8 +10,7 @@
 #include <thread>
 
 #include "cli.h"
-#include "rosidl_typesupport_fastrtps_cpp/message_type_support_decl.hpp"
-#include "velmora/srv/detail/get_visual_topics__rosidl_typesupport_fastrtps_cpp.hpp"
+#include "velmora/srv/detail/get_visual_topics__rosidl_typesupport_cpp.hpp"
 #include "velmora/srv/get_visual_topics.hpp"
 #include "velmora_middleware/middleware.h"
 #include "visual_topics.hpp"
@@ -60,14 +60,17 @@ GetVisualTopics_Response answer(velmora_mw_node_t * node, bool settle)
   return topics.response();
 }
 
-std::string transport_text(const velmora_vt_options_t & options)
+// Discovery Servers are Fast DDS's alone; Cyclone DDS has no shared memory here and stays
+// on the loopback interface instead.
+std::string transport_text(const velmora_vt_options_t & options, const std::string & middleware)
 {
+  const bool cyclonedds = middleware == "cyclonedds";
   const char * servers = options.node.discovery_servers;
-  if (servers != nullptr && servers[0] != '\0') {
+  if (!cyclonedds && servers != nullptr && servers[0] != '\0') {
     return std::string("UDP, Discovery Servers ") + servers;
   }
   if (options.node.transport == VELMORA_MW_SHARED_MEMORY) {
-    return "shared memory";
+    return cyclonedds ? "UDP loopback" : "shared memory";
   }
   std::string text = "UDP";
   for (size_t i = 0; i < options.node.peer_count; ++i) {
@@ -86,8 +89,8 @@ int serve(const velmora_vt_options_t & options)
   if (status == VELMORA_MW_OK) {
     status = velmora_mw_server_create(
       node.get(), service,
-      rosidl_typesupport_fastrtps_cpp::get_message_type_support_handle<GetVisualTopics_Request>(),
-      rosidl_typesupport_fastrtps_cpp::get_message_type_support_handle<GetVisualTopics_Response>(),
+      rosidl_typesupport_cpp::get_message_type_support_handle<GetVisualTopics_Request>(),
+      rosidl_typesupport_cpp::get_message_type_support_handle<GetVisualTopics_Response>(),
       &made_server);
   }
   const std::unique_ptr<velmora_mw_server_t, ServerDeleter> server(made_server);
@@ -96,7 +99,8 @@ int serve(const velmora_vt_options_t & options)
     return 2;
   }
   std::printf("%s: serving %s on domain %u over %s (%s)\n", program, service,
-    static_cast<unsigned>(options.node.domain), transport_text(options).c_str(),
+    static_cast<unsigned>(options.node.domain),
+    transport_text(options, velmora_mw_node_middleware(node.get())).c_str(),
     velmora_mw_node_middleware(node.get()));
   std::fflush(stdout);
 
