@@ -1,6 +1,7 @@
 """The three programs from an installed copy, with the installed layout alone: no
 LD_LIBRARY_PATH, no PYTHONPATH, nothing of the build tree loaded."""
 
+import contextlib
 import json
 import os
 import pathlib
@@ -8,7 +9,8 @@ import subprocess
 
 import pytest
 
-from visual_topics_processes import CAMERAS_ANSWER, ask, cameras, domain, server
+import netns
+from visual_topics_processes import CAMERAS, CAMERAS_ANSWER, ask, cameras, domain, server
 
 
 @pytest.fixture(scope='module')
@@ -31,14 +33,40 @@ def velmora_libraries(pid):
     return {pathlib.Path(path) for path in paths}
 
 
-def test_installed_programs_answer_on_their_own(prefix):
+# What the server loads from the installed copy over each middleware: the implementation,
+# and the C++ type support that the C++ dispatcher leads it to.
+LOADED_FOR = {
+    'fastdds': ('libvelmora_middleware_fastdds.so',
+                'libvelmora__rosidl_typesupport_fastrtps_cpp.so'),
+    'cyclonedds': ('libvelmora_middleware_cyclonedds.so',
+                   'libvelmora__rosidl_typesupport_introspection_cpp.so'),
+}
+
+
+@contextlib.contextmanager
+def network_for(middleware):
+    """The command prefix the middleware runs behind: Cyclone DDS in a namespace that holds
+    only lo, of the test's own."""
+    if middleware == 'fastdds':
+        yield ()
+        return
+    netns.skip_unless_allowed()
+    with netns.LoopbackHost() as host:
+        yield host.prefix
+
+
+@pytest.mark.parametrize('middleware', sorted(LOADED_FOR))
+def test_installed_programs_answer_on_their_own(prefix, middleware):
     domain_id = domain(10)
     env = clean_environment()
     bin_dir = prefix / 'bin'
-    with server(domain_id, env=env, program=str(bin_dir / 'velmora-visual-topics-server')) as process, \
-            cameras(domain_id):
+    chosen = ('--middleware', middleware)
+    with network_for(middleware) as wrap, \
+            server(domain_id, *chosen, env=env, prefix=wrap,
+                   program=str(bin_dir / 'velmora-visual-topics-server')) as process, \
+            cameras(domain_id, CAMERAS, *chosen, prefix=wrap):
         runs = [ask(str(bin_dir / program), '--domain', str(domain_id), '--refresh', '--json',
-                    env=env)
+                    *chosen, env=env, prefix=wrap)
                 for program in ('velmora-visual-topics', 'velmora-visual-topics-c')]
         loaded = velmora_libraries(process.pid)
     for run in runs:
@@ -46,4 +74,5 @@ def test_installed_programs_answer_on_their_own(prefix):
         assert json.loads(run.stdout) == CAMERAS_ANSWER
     assert loaded, 'the server loaded no velmora library'
     assert all(path.is_relative_to(prefix) for path in loaded), loaded
-    assert prefix / 'lib' / 'libvelmora_middleware_fastdds.so' in loaded
+    for library in LOADED_FOR[middleware]:
+        assert prefix / 'lib' / library in loaded

@@ -1,6 +1,7 @@
 /* velmora-visual-topics-c: asks a velmora-visual-topics-server for the visual topics it
  * sees, as a C client does: C records, the package's C type support handles (through its
- * C dispatcher, which leads the middleware to the C CDR type support). */
+ * C dispatcher, which leads Fast DDS to the C CDR type support and Cyclone DDS to the C
+ * introspection). */
 #include <stdbool.h>
 #include <stddef.h>
 #include <stdio.h>

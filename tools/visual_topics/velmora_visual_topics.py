@@ -3,8 +3,8 @@
 It does what the Python client library does with a service: imports the message classes'
 type support, creates C records and fills them through the extension module's capsules
 (create_ros_message, convert_from_py), hands the records and the C type support handles to
-the middleware (libvelmora_middleware, which reaches the C CDR callbacks through the
-package's C dispatcher), turns the reply record back into a Python object (convert_to_py)
+the middleware (libvelmora_middleware, which reaches through the package's C dispatcher the
+C CDR callbacks over Fast DDS, the C introspection over Cyclone DDS), turns the reply record back into a Python object (convert_to_py)
 and frees both records through destroy_ros_message.
 """
 

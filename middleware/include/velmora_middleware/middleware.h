@@ -40,7 +40,8 @@ typedef enum velmora_mw_status
 
 typedef enum velmora_mw_transport
 {
-  /* This machine only; no IP socket is opened. */
+  /* This machine only; no IP socket is opened. Cyclone DDS, without shared memory here,
+   * uses UDP on the loopback interface instead. */
   VELMORA_MW_SHARED_MEMORY = 0,
   /* UDPv4 unicast to and from the interface that reaches the peers (127.0.0.1 without
    * peers); multicast is never used. */
