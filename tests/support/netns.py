@@ -118,9 +118,13 @@ class Host:
 
 
 class LoopbackHost:
-    """A namespace of its own that holds only `lo`, brought up: what runs there reaches
-    nothing outside and nothing outside sees it. Commands run inside behind `prefix`;
-    close() (or leaving the `with` block) ends them and removes the namespace."""
+    """
+    A namespace of its own that holds only `lo`, brought up.
+
+    What runs there reaches nothing outside and nothing outside sees it. Commands run
+    inside behind `prefix`; close() (or leaving the `with` block) ends them and removes
+    the namespace.
+    """
 
     def __init__(self):
         sweep_abandoned()

@@ -12,12 +12,15 @@
 # See the License for the specific language governing permissions and
 # limitations under the License.
 
-"""The visual-topics programs over Cyclone DDS, each test in a network namespace of its own
-that holds only `lo` (Cyclone binds its sockets to the wildcard address): what both clients
+"""
+The visual-topics programs over Cyclone DDS, each test in a namespace that holds only lo.
+
+Cyclone binds its sockets to the wildcard address, hence the namespaces. What both clients
 print is what camera stand-ins of both middlewares publish on the domain, whether
 --middleware or RMW_IMPLEMENTATION chose Cyclone; and a Fast DDS server finds the writers of
 a Cyclone stand-in. Names beyond ASCII come from Fast DDS writers: Cyclone refuses them for
-topics of its own."""
+topics of its own.
+"""
 
 import json
 import os
@@ -45,7 +48,7 @@ CHOICES = {
 
 @pytest.fixture
 def loopback():
-    """The command prefix that runs a program in a namespace of the test's own."""
+    """Give the command prefix that runs a program in a namespace of the test's own."""
     netns.skip_unless_allowed()
     with netns.LoopbackHost() as host:
         yield host.prefix

@@ -45,8 +45,7 @@ LOADED_FOR = {
 
 @contextlib.contextmanager
 def network_for(middleware):
-    """The command prefix the middleware runs behind: Cyclone DDS in a namespace that holds
-    only lo, of the test's own."""
+    """Give the command prefix the middleware runs behind: Cyclone DDS in a namespace."""
     if middleware == 'fastdds':
         yield ()
         return

@@ -52,7 +52,7 @@ status=$?
 
 if ! command -v ip >/dev/null || ! unshare --net true 2>/dev/null; then
   echo "over Cyclone DDS: not asked (it needs a network namespace of its own, not allowed here)"
-elif answer=$(timeout 60 unshare --net "$0" "$build" "$domain" cyclonedds-inside); then
+elif answer=$(timeout 60 unshare --net sh "$0" "$build" "$domain" cyclonedds-inside); then
   echo "over Cyclone DDS: $answer"
 else
   echo "over Cyclone DDS: no answer"
