@@ -18,6 +18,12 @@ foreach(marker
     message(FATAL_ERROR "not installed: ${marker}")
   endif()
 endforeach()
+# Installed programs search lib/ beside bin/ alone; nothing installed searches the working
+# directory.
+run(${CMAKE_COMMAND} -DDIRECTORIES=${PREFIX}/bin "-DRUNPATH=$ORIGIN/../lib" -DREADELF=${READELF}
+  -P ${SOURCE_DIR}/cmake/check_runpaths.cmake)
+run(${CMAKE_COMMAND} -DDIRECTORIES=${PREFIX}/lib -DREADELF=${READELF}
+  -P ${SOURCE_DIR}/cmake/check_runpaths.cmake)
 run(${CMAKE_COMMAND} -S ${CONSUMER_SRC} -B ${CONSUMER_BUILD} -DCMAKE_PREFIX_PATH=${PREFIX}
   -DPython3_EXECUTABLE=${PYTHON})
 run(${CMAKE_COMMAND} --build ${CONSUMER_BUILD})
