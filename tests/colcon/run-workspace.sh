@@ -2,7 +2,8 @@
 # run-workspace.sh <velmora source> <scratch dir> <python>
 # A scratch colcon workspace as a ROS 2 user makes one: this repository and two packages
 # that use it, built with colcon; then, in a fresh shell that only sources the workspace,
-# the programs of both users run; and colcon test runs a quick part of velmora's suite.
+# the programs of both users and velmora's tools run; and colcon test runs a quick part of
+# velmora's suite.
 set -euo pipefail
 source_dir=$1
 work=$2
@@ -37,6 +38,20 @@ timeout 120 env -i HOME="$work" PATH="$PATH" bash -c '
   install/velmora_py_user/lib/velmora_py_user/visual_topics_check > py_user.out
   cat py_user.out
   tail -n 2 py_user.out | diff - <(printf "srv/GetVisualTopics.idl\nsrv/GetVisualTopics.srv\n")
+
+  # The tools as the workspace puts them on PATH, over shared memory on a domain of this
+  # test alone: a server for two requests, and each client asks once.
+  echo "== the visual-topics tools"
+  for program in velmora-visual-topics-server velmora-visual-topics velmora-visual-topics-c; do
+    [[ "$(command -v "$program")" == "$PWD/install/velmora/bin/$program" ]]
+  done
+  timeout 60 velmora-visual-topics-server --domain 14 --requests 2 --timeout 50 &
+  server=$!
+  trap "kill $server 2>/dev/null || true" EXIT
+  for client in velmora-visual-topics velmora-visual-topics-c; do
+    timeout 30 "$client" --domain 14 --timeout 20 --json
+  done
+  wait "$server"
 '
 
 # The valgrind twins stay out: they are the slow part, and make test runs them already.
