@@ -57,6 +57,9 @@ std::string local_address_towards(const in_addr & peer)
 
 std::string domain_config(const velmora_mw_options_t & options)
 {
+  if (options.multicast && options.transport != VELMORA_MW_UDP) {
+    throw std::invalid_argument("multicast needs the UDP transport");
+  }
   std::vector<in_addr> peers;
   if (options.transport == VELMORA_MW_UDP) {
     for (size_t i = 0; i < options.peer_count; ++i) {
@@ -65,7 +68,11 @@ std::string domain_config(const velmora_mw_options_t & options)
   }
   std::string interface = "<NetworkInterface name=\"lo\"/>";
   std::string peer_list = "<Peer Address=\"127.0.0.1\"/>";
-  if (!peers.empty()) {
+  if (options.multicast && peers.empty()) {
+    // Left to Cyclone: the interface it picks, discovery through the group alone.
+    interface.clear();
+    peer_list.clear();
+  } else if (!peers.empty()) {
     const std::string local = local_address_towards(peers.front());
     interface = "<NetworkInterface address=\"" + local + "\"/>";
     // The interface is a peer too: participants of this host on it find each other.
@@ -76,13 +83,16 @@ std::string domain_config(const velmora_mw_options_t & options)
       }
     }
   }
+  const std::string interfaces = interface.empty() ? "" :
+    "<Interfaces>" + interface + "</Interfaces>";
+  const std::string peers_element = peer_list.empty() ? "" : "<Peers>" + peer_list + "</Peers>";
   return "<CycloneDDS><Domain Id=\"any\">"
-         "<General><Interfaces>" + interface + "</Interfaces>"
-         "<AllowMulticast>false</AllowMulticast></General>"
+         "<General>" + interfaces +
+         "<AllowMulticast>" + (options.multicast ? "true" : "false") + "</AllowMulticast>"
+         "</General>"
          "<Discovery><ParticipantIndex>auto</ParticipantIndex>"
-         "<MaxAutoParticipantIndex>32</MaxAutoParticipantIndex>"
-         "<Peers>" + peer_list + "</Peers></Discovery>"
-         "</Domain></CycloneDDS>";
+         "<MaxAutoParticipantIndex>32</MaxAutoParticipantIndex>" + peers_element +
+         "</Discovery></Domain></CycloneDDS>";
 }
 
 }  // namespace velmora::cyclonedds

@@ -28,6 +28,9 @@ namespace
 // A peer is probed on the well-known ports of this many participants of its host.
 constexpr uint32_t participants_per_peer = 32;
 
+// The group of the DDS interoperability specification, which ROS 2 nodes discover through.
+constexpr const char * multicast_group = "239.255.0.1";
+
 Locator_t udp_locator(const std::string & address)
 {
   Locator_t locator;
@@ -73,7 +76,16 @@ void add_interface_towards(std::vector<std::string> & interfaces, const std::str
   }
 }
 
-void use_udp(dds::DomainParticipantQos & qos, std::vector<std::string> peers)
+// Multicast without peers is Fast DDS's own default: UDPv4 on every interface, no locator
+// given, so it listens and announces on the group and unicast on every interface.
+void use_default_udp(dds::DomainParticipantQos & qos)
+{
+  auto udp = std::make_shared<eprosima::fastdds::rtps::UDPv4TransportDescriptor>();
+  udp->maxInitialPeersRange = participants_per_peer;
+  qos.transport().user_transports.push_back(udp);
+}
+
+void use_udp(dds::DomainParticipantQos & qos, std::vector<std::string> peers, bool multicast)
 {
   if (peers.empty()) {
     peers.push_back("127.0.0.1");
@@ -92,6 +104,12 @@ void use_udp(dds::DomainParticipantQos & qos, std::vector<std::string> peers)
     qos.wire_protocol().builtin.initialPeersList.push_back(udp_locator(peer));
   }
   listen_on(qos, interfaces);
+  if (multicast) {
+    // Port 0: the domain's well-known multicast port.
+    auto & builtin = qos.wire_protocol().builtin;
+    builtin.metatrafficMulticastLocatorList.push_back(udp_locator(multicast_group));
+    builtin.initialPeersList.push_back(udp_locator(multicast_group));
+  }
 }
 
 // A Discovery Server client knows no peers, only its servers, each by the GUID prefix that
@@ -153,8 +171,13 @@ dds::DomainParticipantQos participant_qos(const velmora_mw_options_t & options)
   const std::vector<DiscoveryServer> servers = parse_discovery_servers(options.discovery_servers);
   if (!servers.empty()) {
     use_discovery_servers(qos, servers, options.lists_writers != 0);
+  } else if (options.transport == VELMORA_MW_UDP && options.multicast && options.peer_count == 0) {
+    use_default_udp(qos);
   } else if (options.transport == VELMORA_MW_UDP) {
-    use_udp(qos, std::vector<std::string>(options.peers, options.peers + options.peer_count));
+    use_udp(qos, std::vector<std::string>(options.peers, options.peers + options.peer_count),
+      options.multicast != 0);
+  } else if (options.multicast) {
+    throw Failure(VELMORA_MW_INVALID_ARGUMENT, "multicast needs the UDP transport");
   } else if (options.transport == VELMORA_MW_SHARED_MEMORY) {
     use_shared_memory(qos);
   } else {

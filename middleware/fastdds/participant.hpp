@@ -15,7 +15,9 @@ namespace velmora_fastdds
 // is opened. UDP: one interface per peer (the one the kernel routes to it; 127.0.0.1
 // without peers), explicit unicast locators on those interfaces for discovery and data,
 // and the peers and those interfaces as initial peers, so that participants of one host
-// find each other too; no multicast locator, so Fast DDS joins no group.
+// find each other too; no multicast locator, so Fast DDS joins no group. Asked for
+// multicast (UDP only): with peers the same plus the group 239.255.0.1 on their
+// interfaces; without peers Fast DDS's defaults, every interface and that group.
 // Discovery Servers (options.discovery_servers) take the place of both: UDP on the
 // interfaces that reach the servers, the same unicast locators, no peers; the participant
 // is a Discovery Server client of them, a super client when it lists writers.

@@ -105,6 +105,7 @@ velmora_mw_status_t velmora_mw_options_from_environment(velmora_mw_options_t * o
   /* Read here, checked by the middleware that uses it. */
   options->discovery_servers = getenv("ROS_DISCOVERY_SERVER");
   options->lists_writers = 0;
+  options->multicast = 0;
   if (!unset(domain) && parse_domain(domain, &options->domain) != VELMORA_MW_OK) {
     status = VELMORA_MW_INVALID_ARGUMENT;
   }

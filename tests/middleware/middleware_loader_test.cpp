@@ -79,12 +79,14 @@ TEST_P(OptionsFromEnvironment, ReadsRosDomainIdAndTheTransport)
   const Environment transport("VELMORA_TRANSPORT", GetParam().transport);
   velmora_mw_options_t options;
   options.peer_count = 9;
+  options.multicast = 1;
   EXPECT_EQ(velmora_mw_options_from_environment(&options), GetParam().status);
   EXPECT_EQ(options.domain, GetParam().expected_domain);
   EXPECT_EQ(options.transport, GetParam().expected_transport);
   EXPECT_EQ(options.peers, nullptr);
   EXPECT_EQ(options.peer_count, 0u);
   EXPECT_EQ(options.name, nullptr);
+  EXPECT_EQ(options.multicast, 0);
 }
 
 TEST(OptionsFromEnvironment, TakesRosDiscoveryServerAsItStandsForTheMiddlewareToCheck)

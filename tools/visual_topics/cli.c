@@ -84,6 +84,15 @@ static bool set_udp(velmora_vt_options_t * options, const char * value)
   return true;
 }
 
+/* Multicast discovery is a way of UDP: asking for it asks for UDP. */
+static bool set_multicast(velmora_vt_options_t * options, const char * value)
+{
+  (void)value;
+  options->node.transport = VELMORA_MW_UDP;
+  options->node.multicast = 1;
+  return true;
+}
+
 static bool set_refresh(velmora_vt_options_t * options, const char * value)
 {
   (void)value;
@@ -116,6 +125,8 @@ static const struct
   {"--udp", NULL, VELMORA_VT_CLIENT | VELMORA_VT_SERVER | VELMORA_VT_STANDIN, set_udp, ""},
   {"--peer", "ADDRESS", VELMORA_VT_CLIENT | VELMORA_VT_SERVER | VELMORA_VT_STANDIN, add_peer,
     "takes an address, at most 16 times"},
+  {"--multicast", NULL, VELMORA_VT_CLIENT | VELMORA_VT_SERVER | VELMORA_VT_STANDIN,
+    set_multicast, ""},
   {"--middleware", "NAME", VELMORA_VT_CLIENT | VELMORA_VT_SERVER | VELMORA_VT_STANDIN,
     set_middleware,
     "takes fastdds or cyclonedds"},

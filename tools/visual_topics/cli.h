@@ -1,7 +1,7 @@
 /* What the programs share: the command line, ROS 2 style (the domain from --domain, else
- * ROS_DOMAIN_ID, else 0; the transport from --udp, else VELMORA_TRANSPORT, else shared
- * memory; the middleware from --middleware, else RMW_IMPLEMENTATION), and stopping
- * cleanly on SIGINT and SIGTERM. */
+ * ROS_DOMAIN_ID, else 0; the transport from --udp or --multicast, else VELMORA_TRANSPORT,
+ * else shared memory; the middleware from --middleware, else RMW_IMPLEMENTATION), and
+ * stopping cleanly on SIGINT and SIGTERM. */
 #ifndef VELMORA_VISUAL_TOPICS__CLI_H_
 #define VELMORA_VISUAL_TOPICS__CLI_H_
 

@@ -34,6 +34,7 @@ class Options(ctypes.Structure):
         ('name', ctypes.c_char_p),
         ('discovery_servers', ctypes.c_char_p),
         ('lists_writers', ctypes.c_int),
+        ('multicast', ctypes.c_int),
     ]
 
 
@@ -176,6 +177,8 @@ def parse_arguments(argv):
     parser.add_argument('--udp', action='store_true', help='UDPv4 instead of shared memory')
     parser.add_argument('--peer', action='append', default=[], metavar='ADDRESS',
                         help='unicast discovery peer (UDP), repeatable')
+    parser.add_argument('--multicast', action='store_true',
+                        help='UDPv4 with discovery through the DDS multicast group too')
     parser.add_argument('--middleware', choices=('fastdds', 'cyclonedds'),
                         help='default: RMW_IMPLEMENTATION, else fastdds')
     arguments = parser.parse_args(argv)
@@ -193,6 +196,10 @@ def node_options(middleware, arguments):
         options.domain = arguments.domain
     if arguments.udp:
         options.transport = UDP
+    if arguments.multicast:
+        # Multicast discovery is a way of UDP: asking for it asks for UDP.
+        options.transport = UDP
+        options.multicast = 1
     peers = (ctypes.c_char_p * max(1, len(arguments.peer)))(
         *[peer.encode() for peer in arguments.peer])
     options.peers = ctypes.cast(peers, ctypes.POINTER(ctypes.c_char_p))

@@ -44,7 +44,7 @@ typedef enum velmora_mw_transport
    * uses UDP on the loopback interface instead. */
   VELMORA_MW_SHARED_MEMORY = 0,
   /* UDPv4 unicast to and from the interface that reaches the peers (127.0.0.1 without
-   * peers); multicast is never used. */
+   * peers); multicast only when the options ask for it. */
   VELMORA_MW_UDP = 1
 } velmora_mw_transport_t;
 
@@ -63,6 +63,12 @@ typedef struct velmora_mw_options
   /* Set for a node that lists writers (velmora_mw_node_visit_writers): behind a
    * Discovery Server it must learn every endpoint, not only those that match its own. */
   int lists_writers;
+  /* Set to discover through the DDS multicast group (239.255.0.1) too, as ROS 2 nodes do
+   * by default: with peers on their interfaces, without peers on the interfaces the
+   * middleware picks by itself. UDP only: with shared memory node creation fails with
+   * INVALID_ARGUMENT; Discovery Servers take its place. Unset, no multicast group is
+   * joined or sent to. */
+  int multicast;
 } velmora_mw_options_t;
 
 /* Room for any middleware's identification of a received request. */
@@ -77,7 +83,7 @@ typedef struct velmora_mw_server velmora_mw_server_t;
 
 /* Defaults as ROS 2 tools take them: the domain from ROS_DOMAIN_ID (else 0), the transport
  * from VELMORA_TRANSPORT ("shm" or "udp", else shared memory), the Discovery Servers from
- * ROS_DISCOVERY_SERVER (else none), no peers, no name, not listing writers.
+ * ROS_DISCOVERY_SERVER (else none), no peers, no name, not listing writers, no multicast.
  * INVALID_ARGUMENT when a variable holds something else; the options are filled anyway. */
 VELMORA_MW_PUBLIC velmora_mw_status_t velmora_mw_options_from_environment(
   velmora_mw_options_t * options);
