@@ -264,10 +264,9 @@ size_t write_sample(
   if (size < icdr::kEncapsulationOctets) {
     return 0;
   }
-  const icdr::ByteOrder order = icdr::native_byte_order();
-  icdr::write_encapsulation(octets, order);
+  icdr::write_encapsulation(octets, sample.order);
   icdr::CdrWriter writer(
-    octets + icdr::kEncapsulationOctets, size - icdr::kEncapsulationOctets, order);
+    octets + icdr::kEncapsulationOctets, size - icdr::kEncapsulationOctets, sample.order);
   if (type.with_header) {
     writer.put_u64(sample.header->writer_id);
     writer.put_u64(static_cast<uint64_t>(sample.header->sequence));

@@ -16,6 +16,7 @@
 #include "dds/dds.h"
 #include "dds/ddsi/ddsi_serdata.h"
 #include "dds/ddsi/ddsi_sertype.h"
+#include "velmora_introspection_cdr/cdr_stream.hpp"
 #include "velmora_introspection_cdr/message_type.hpp"
 
 namespace velmora::cyclonedds
@@ -28,11 +29,13 @@ struct RequestHeader
 };
 
 // What dds_write takes for a type of ours: the header (null for a plain topic) and the
-// message, a C record or a C++ object as the type's tables describe.
+// message, a C record or a C++ object as the type's tables describe, in the byte order
+// given (this machine's unless a peer of the other is played).
 struct OutgoingSample
 {
   const RequestHeader * header;
   const void * message;
+  introspection_cdr::ByteOrder order = introspection_cdr::native_byte_order();
 };
 
 // A new type named `type_name`, one reference held by the caller (given over to Cyclone

@@ -19,29 +19,6 @@ constexpr dds_duration_t kPoll = DDS_MSECS(10);
 // How long a server waits for a client's reply reader before giving the reply up.
 constexpr dds_duration_t kClientReaderWait = DDS_SECS(5);
 
-// Reliable, volatile, the last ten samples, plain CDR: as ROS 2 services default to.
-class ServiceQos
-{
-public:
-  ServiceQos()
-  : qos_(dds_create_qos())
-  {
-    dds_qset_reliability(qos_, DDS_RELIABILITY_RELIABLE, DDS_SECS(1));
-    dds_qset_durability(qos_, DDS_DURABILITY_VOLATILE);
-    dds_qset_history(qos_, DDS_HISTORY_KEEP_LAST, 10);
-    const dds_data_representation_id_t plain_cdr = DDS_DATA_REPRESENTATION_XCDR1;
-    dds_qset_data_representation(qos_, 1, &plain_cdr);
-  }
-  ~ServiceQos() {dds_delete_qos(qos_);}
-  ServiceQos(const ServiceQos &) = delete;
-  ServiceQos & operator=(const ServiceQos &) = delete;
-
-  dds_qos_t * get() const {return qos_;}
-
-private:
-  dds_qos_t * qos_;
-};
-
 std::string client_user_data(uint64_t writer_id)
 {
   char text[32];
@@ -75,34 +52,6 @@ void wait_until(const Entity & waitset, dds_time_t deadline)
   }
 }
 
-// One received sample, released when it goes.
-class Received
-{
-public:
-  Received() = default;
-  ~Received()
-  {
-    if (serdata_ != nullptr) {
-      ddsi_serdata_unref(serdata_);
-    }
-  }
-  Received(const Received &) = delete;
-  Received & operator=(const Received &) = delete;
-
-  // False when the reader held no sample.
-  bool take(const Entity & reader)
-  {
-    return dds_takecdr(reader.get(), &serdata_, 1, &info_, DDS_ANY_STATE) > 0;
-  }
-
-  bool valid() const {return info_.valid_data;}
-  const ddsi_serdata * serdata() const {return serdata_;}
-
-private:
-  ddsi_serdata * serdata_ = nullptr;
-  dds_sample_info_t info_{};
-};
-
 bool matched(dds_entity_t writer, dds_entity_t reader)
 {
   dds_publication_matched_status_t publication{};
@@ -113,6 +62,30 @@ bool matched(dds_entity_t writer, dds_entity_t reader)
 }
 
 }  // namespace
+
+ServiceQos::ServiceQos()
+: qos_(dds_create_qos())
+{
+  dds_qset_reliability(qos_, DDS_RELIABILITY_RELIABLE, DDS_SECS(1));
+  dds_qset_durability(qos_, DDS_DURABILITY_VOLATILE);
+  dds_qset_history(qos_, DDS_HISTORY_KEEP_LAST, 10);
+  const dds_data_representation_id_t plain_cdr = DDS_DATA_REPRESENTATION_XCDR1;
+  dds_qset_data_representation(qos_, 1, &plain_cdr);
+}
+
+ServiceQos::~ServiceQos() {dds_delete_qos(qos_);}
+
+Received::~Received()
+{
+  if (serdata_ != nullptr) {
+    ddsi_serdata_unref(serdata_);
+  }
+}
+
+bool Received::take(const Entity & reader)
+{
+  return dds_takecdr(reader.get(), &serdata_, 1, &info_, DDS_ANY_STATE) > 0;
+}
 
 std::string dds_type_name(const icdr::MessageType & type)
 {

@@ -19,6 +19,41 @@
 namespace velmora::cyclonedds
 {
 
+// Reliable, volatile, the last ten samples, plain CDR: as ROS 2 services default to.
+class ServiceQos
+{
+public:
+  ServiceQos();
+  ~ServiceQos();
+  ServiceQos(const ServiceQos &) = delete;
+  ServiceQos & operator=(const ServiceQos &) = delete;
+
+  dds_qos_t * get() const {return qos_;}
+
+private:
+  dds_qos_t * qos_;
+};
+
+// One received sample, released when it goes.
+class Received
+{
+public:
+  Received() = default;
+  ~Received();
+  Received(const Received &) = delete;
+  Received & operator=(const Received &) = delete;
+
+  // False when the reader held no sample.
+  bool take(const Entity & reader);
+
+  bool valid() const {return info_.valid_data;}
+  const ddsi_serdata * serdata() const {return serdata_;}
+
+private:
+  ddsi_serdata * serdata_ = nullptr;
+  dds_sample_info_t info_{};
+};
+
 // The two topics of one service on a node.
 struct ServiceTopics
 {

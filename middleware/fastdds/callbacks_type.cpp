@@ -86,7 +86,7 @@ bool CallbacksType::serialize(void * data, SerializedPayload_t * payload)
   }
   return without_exceptions([&]() {
       FastBuffer buffer(reinterpret_cast<char *>(payload->data), payload->max_size);
-      Cdr cdr(buffer, Cdr::DEFAULT_ENDIAN, Cdr::DDS_CDR);
+      Cdr cdr(buffer, sample.endianness, Cdr::DDS_CDR);
       cdr.serialize_encapsulation();
       const bool ok = callbacks_of(sample, callbacks_).cdr_serialize(sample.message, cdr);
       payload->length = static_cast<uint32_t>(cdr.getSerializedDataLength());

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "fastcdr/Cdr.h"
 #include "fastdds/dds/topic/TopicDataType.hpp"
 #include "fastdds/dds/topic/TypeSupport.hpp"
 #include "rosidl_typesupport_fastrtps_cpp/message_type_support.h"
@@ -18,12 +19,14 @@ namespace velmora_fastdds
 // the callbacks for its kind, the type's own when null; or, where there is no message,
 // the payload's octets as they travel (encapsulation included), so that a reader can look
 // at a sample's identity before it reads it into a caller's message. The C and the C++
-// side of one type may so share a participant, which registers a type name once.
+// side of one type may so share a participant, which registers a type name once. A message
+// is written in the sample's byte order, this machine's unless a peer of the other is played.
 struct Sample
 {
   void * message = nullptr;
   const message_type_support_callbacks_t * callbacks = nullptr;
   std::vector<uint8_t> octets;
+  eprosima::fastcdr::Cdr::Endianness endianness = eprosima::fastcdr::Cdr::DEFAULT_ENDIAN;
 };
 
 // The DDS type name a ROS 2 middleware gives a message: "<namespace>::dds_::<name>_".

@@ -41,32 +41,6 @@ Qos service_qos(Qos qos)
   return qos;
 }
 
-Writer make_writer(
-  Node & node, const std::string & topic, const message_type_support_callbacks_t & callbacks,
-  dds::DataWriterListener * listener)
-{
-  dds::Publisher & publisher = node.publisher();
-  return Writer(
-    require(
-      publisher.create_datawriter(
-        &node.topic(topic, callbacks), service_qos(dds::DATAWRITER_QOS_DEFAULT), listener,
-        listener == nullptr ? dds::StatusMask::none() : dds::StatusMask::publication_matched()),
-      "writer"),
-    WriterDeleter{&publisher});
-}
-
-Reader make_reader(
-  Node & node, const std::string & topic, const message_type_support_callbacks_t & callbacks)
-{
-  dds::Subscriber & subscriber = node.subscriber();
-  return Reader(
-    require(
-      subscriber.create_datareader(
-        &node.topic(topic, callbacks), service_qos(dds::DATAREADER_QOS_DEFAULT)),
-      "reader"),
-    ReaderDeleter{&subscriber});
-}
-
 eprosima::fastrtps::Duration_t duration_until(Clock::time_point until)
 {
   const auto left = std::max(Clock::duration::zero(), until - Clock::now());
@@ -126,6 +100,32 @@ ReplyAddress unpack(const velmora_mw_request_id_t & id)
 }
 
 }  // namespace
+
+Writer make_writer(
+  Node & node, const std::string & topic, const message_type_support_callbacks_t & callbacks,
+  dds::DataWriterListener * listener)
+{
+  dds::Publisher & publisher = node.publisher();
+  return Writer(
+    require(
+      publisher.create_datawriter(
+        &node.topic(topic, callbacks), service_qos(dds::DATAWRITER_QOS_DEFAULT), listener,
+        listener == nullptr ? dds::StatusMask::none() : dds::StatusMask::publication_matched()),
+      "writer"),
+    WriterDeleter{&publisher});
+}
+
+Reader make_reader(
+  Node & node, const std::string & topic, const message_type_support_callbacks_t & callbacks)
+{
+  dds::Subscriber & subscriber = node.subscriber();
+  return Reader(
+    require(
+      subscriber.create_datareader(
+        &node.topic(topic, callbacks), service_qos(dds::DATAREADER_QOS_DEFAULT)),
+      "reader"),
+    ReaderDeleter{&subscriber});
+}
 
 std::string request_topic(const std::string & service)
 {

@@ -48,6 +48,14 @@ struct ReaderDeleter
 using Writer = std::unique_ptr<eprosima::fastdds::dds::DataWriter, WriterDeleter>;
 using Reader = std::unique_ptr<eprosima::fastdds::dds::DataReader, ReaderDeleter>;
 
+// A writer and a reader of `topic` as services have them: reliable, volatile, depth 10,
+// payloads that grow. Throw Failure.
+Writer make_writer(
+  Node & node, const std::string & topic, const message_type_support_callbacks_t & callbacks,
+  eprosima::fastdds::dds::DataWriterListener * listener = nullptr);
+Reader make_reader(
+  Node & node, const std::string & topic, const message_type_support_callbacks_t & callbacks);
+
 // The messages of one service, as the callbacks behind the caller's handles.
 struct ServiceTypes
 {

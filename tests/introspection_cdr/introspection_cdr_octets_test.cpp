@@ -224,6 +224,16 @@ Content response(
   return content;
 }
 
+// Names of 14 to 24 characters, so that every padding length turns up.
+std::vector<std::string> numbered_topics(size_t count)
+{
+  std::vector<std::string> topics;
+  for (size_t i = 0; i < count; ++i) {
+    topics.push_back("/robot/sensor_" + std::to_string(i) + std::string(i % 9, 'x'));
+  }
+  return topics;
+}
+
 Content request(bool refresh)
 {
   Content content;
@@ -250,6 +260,15 @@ const WireCase kCases[] = {
   // Length field 2 ("a" and its NUL), then padding to the next count.
   {"EmbeddedNulEndsTheText", Kind::Response, response({std::string("a\0bc", 4)}, {}, {}, {}), 24,
     false},
+  {"NulsInsideAndAtTheEnd", Kind::Response,
+    response({std::string("ab\0cd", 5)}, {}, {"c"}, {std::string("x\0", 2)}), 38, false},
+  {"LastListsEmpty", Kind::Response, response({"a", "bc"}, {"xyz"}, {}, {}), 40},
+  {"ManyNames", Kind::Response,
+    response(numbered_topics(40), {"rgb"}, numbered_topics(7), numbered_topics(60)), 2810},
+  // Texts past 256 octets, which the CDR type supports copy in one piece; one holds a NUL.
+  {"LongTexts", Kind::Response,
+    response({std::string(300, 'a'), std::string(280, 'b') + std::string("\0tail", 5)},
+      {std::string(17, 'c')}, {}, {std::string(1000, 'z')}), 1641, false},
 };
 
 const Stream kStreams[] = {
