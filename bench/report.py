@@ -16,7 +16,8 @@ import math
 import os
 import sys
 
-# title, implementations, floors: every implementation is compared with every floor.
+# title, implementations, floors[, paired]: every implementation is compared with every
+# floor, or when paired only with the floor in its own place (each side with its own).
 OPERATIONS = [
     ("Serialize a response",
      ["c_serialize", "cpp_serialize"], ["fastcdr_serialize", "octet_copy"]),
@@ -30,12 +31,23 @@ OPERATIONS = [
     ("Python convert_from_py", ["py_convert_from_py"], ["py_encode_floor", "py_attributes_from_py"]),
     ("Python convert_to_py", ["py_convert_to_py"], ["py_decode_floor", "py_attributes_to_py"]),
     ("Record functions", ["response_copy", "sequence_copy", "sequence_copy_growing"], []),
-    ("Service round trip over Fast DDS", ["round_trip_shm", "round_trip_udp"], []),
+    ("Service round trip",
+     ["round_trip_shm", "round_trip_udp", "round_trip_cyclonedds_udp"], []),
     ("Serialize 1024 strings by their length",
      ["c_serialize_by_length", "cpp_serialize_by_length"], ["fastcdr_serialize_by_length"]),
     ("Deserialize 1024 strings by their length, reused",
      ["c_deserialize_reused_by_length", "cpp_deserialize_reused_by_length"],
      ["fastcdr_deserialize_reused_by_length"]),
+    ("Introspection walker against the CDR type supports: serialize",
+     ["c_walker_serialize", "cpp_walker_serialize"], ["c_serialize", "cpp_serialize"], True),
+    ("Introspection walker against the CDR type supports: deserialize, reused",
+     ["c_walker_deserialize_reused", "cpp_walker_deserialize_reused"],
+     ["c_deserialize_reused", "cpp_deserialize_reused"], True),
+    ("Introspection walker against the CDR type supports: deserialize, fresh",
+     ["c_walker_deserialize_fresh", "cpp_walker_deserialize_fresh"],
+     ["c_deserialize_fresh", "cpp_deserialize_fresh"], True),
+    ("Introspection walker against the CDR type supports: exact size",
+     ["c_walker_exact_size", "cpp_walker_exact_size"], ["c_exact_size", "cpp_exact_size"], True),
 ]
 # The x axis of a table: what the number after the slash counts, from where to fit, and
 # how many of what a time is divided by (per unit of x).
@@ -69,9 +81,18 @@ LABELS = {
     "py_convert_to_py": "convert_to_py",
     "py_decode_floor": "list(map(bytes.decode, items))",
     "py_attributes_to_py": "the class's construction and attribute stores",
-    "round_trip_shm": "shared memory",
-    "round_trip_udp": "UDP loopback",
+    "round_trip_shm": "Fast DDS, shared memory",
+    "round_trip_udp": "Fast DDS, UDP loopback",
+    "round_trip_cyclonedds_udp": "Cyclone DDS, UDP loopback",
     "response_copy": "response copy",
+    "c_walker_serialize": "walker, C tables",
+    "cpp_walker_serialize": "walker, C++ tables",
+    "c_walker_deserialize_reused": "walker, C tables",
+    "cpp_walker_deserialize_reused": "walker, C++ tables",
+    "c_walker_deserialize_fresh": "walker, C tables",
+    "cpp_walker_deserialize_fresh": "walker, C++ tables",
+    "c_walker_exact_size": "walker, C tables",
+    "cpp_walker_exact_size": "walker, C++ tables",
     "sequence_copy": "sequence copy, no growth",
     "sequence_copy_growing": "sequence copy into an empty sequence",
 }
@@ -163,7 +184,7 @@ def ratio(times, measured, floor, size, subtracted=None):
         return None
 
 
-def operation_table(times, title, implementations, floors):
+def operation_table(times, title, implementations, floors, paired=False):
     names = [n for n in implementations + floors if n in times]
     if not names:
         return []
@@ -183,7 +204,9 @@ def operation_table(times, title, implementations, floors):
             else:
                 cells.append(duration(seconds))
         lines.append(f"| {size} | " + " | ".join(cells) + " |")
-    ratios = [(m, f) for m in implementations for f in floors if m in times and f in times]
+    pairs = zip(implementations, floors) if paired else [
+        (m, f) for m in implementations for f in floors]
+    ratios = [(m, f) for m, f in pairs if m in times and f in times]
     if ratios:
         lines += ["", "| ratio | " + " | ".join(str(s) for s in sizes) + " |",
                   "|---|" + "---:|" * len(sizes)]
@@ -219,35 +242,44 @@ def targets_table(times):
     return lines + [""]
 
 
-# middleware_bench: one call after the other, round trips in microseconds as counters.
+# middleware_bench: one call after the other, round trips in microseconds as counters;
+# "round_trip_<transport>" over Fast DDS, "round_trip_<middleware>_<transport>" otherwise.
 ROUND_TRIP = "round_trip_"
+MIDDLEWARES = {"": "Fast DDS", "cyclonedds": "Cyclone DDS"}
 TRANSPORTS = {"shm": "shared memory", "udp": "UDP loopback"}
 
 
 def round_trip_table(directory):
     rows = []
+    network = None
     for results in result_files(directory):
         for bench in results["benchmarks"]:
             name = bench.get("run_name", bench["name"])
             if not name.startswith(ROUND_TRIP) or bench.get("aggregate_name", "median") != "median":
                 continue
-            transport, strings = name[len(ROUND_TRIP):].split("/")[:2]
-            rows.append((transport, int(strings), bench["median_us"] * 1e-6,
-                         bench["p99_us"] * 1e-6, bench["items_per_second"]))
+            network = results.get("context", {}).get("network", network)
+            setup, strings = name[len(ROUND_TRIP):].split("/")[:2]
+            middleware, _, transport = setup.rpartition("_")
+            rows.append((MIDDLEWARES.get(middleware, middleware),
+                         TRANSPORTS.get(transport, transport), int(strings),
+                         bench["median_us"] * 1e-6, bench["p99_us"] * 1e-6,
+                         bench["items_per_second"]))
     if not rows:
         return []
     lines = ["### Service round trips", "",
-             "A C client and a C++ server over Fast DDS, one call after the other.", "",
-             "| transport | response | median | 99th percentile | answers per second |",
-             "|---|---:|---:|---:|---:|"]
-    for transport, strings, median, p99, rate in sorted(rows):
-        lines.append(f"| {TRANSPORTS.get(transport, transport)} | {strings} names | "
+             "A C client and a C++ server in another process, one call after the other"
+             + (f", in {network}" if network else "") + ".", "",
+             "| middleware | transport | response | median | 99th percentile "
+             "| answers per second |",
+             "|---|---|---:|---:|---:|---:|"]
+    for middleware, transport, strings, median, p99, rate in sorted(rows):
+        lines.append(f"| {middleware} | {transport} | {strings} names | "
                      f"{duration(median)} | {duration(p99)} | {rate:.0f} |")
     return lines + [""]
 
 
 def other_table(times):
-    named = {n for _, i, f in OPERATIONS for n in i + f}
+    named = {n for _, i, f, *_ in OPERATIONS for n in i + f}
     others = sorted(n for n in times if n not in named and not n.startswith(ROUND_TRIP))
     if not others:
         return []
@@ -265,7 +297,7 @@ def picture(times, path):
     matplotlib.use("Agg")
     import matplotlib.pyplot as plt
 
-    operations = [(t, i, f) for t, i, f in OPERATIONS if any(n in times for n in i + f)]
+    operations = [(t, i, f) for t, i, f, *_ in OPERATIONS if any(n in times for n in i + f)]
     if not operations:
         return
     columns = 2

@@ -18,20 +18,10 @@ using velmora_bench::TopicLists;
 using velmora_bench::measure;
 namespace ts = velmora::srv::typesupport_fastrtps_cpp;
 
-GetVisualTopics_Response response_of(const TopicLists & lists)
-{
-  GetVisualTopics_Response response;
-  response.depth_image_topics = lists[0];
-  response.rgb_image_topics = lists[1];
-  response.camera_info_topics = lists[2];
-  response.point_cloud_topics = lists[3];
-  return response;
-}
-
 void cpp_serialize(benchmark::State & state, PayloadShape shape)
 {
   const TopicLists lists = velmora_bench::make_topic_lists(shape);
-  const GetVisualTopics_Response response = response_of(lists);
+  const GetVisualTopics_Response response = velmora_bench::cpp_response(lists);
   FixedStream stream(velmora_bench::stream_capacity(lists));
   measure(state, lists, [&] {
       benchmark::DoNotOptimize(ts::cdr_serialize(response, stream.rewound()));
@@ -64,7 +54,7 @@ void cpp_deserialize_reused(benchmark::State & state, PayloadShape shape)
 void cpp_exact_size(benchmark::State & state, PayloadShape shape)
 {
   const TopicLists lists = velmora_bench::make_topic_lists(shape);
-  const GetVisualTopics_Response response = response_of(lists);
+  const GetVisualTopics_Response response = velmora_bench::cpp_response(lists);
   measure(state, lists, [&] {
       benchmark::DoNotOptimize(ts::get_serialized_size(response, 0));
     });

@@ -18,6 +18,7 @@
 #include "fastcdr/FastBuffer.h"
 #include "rosidl_runtime_c/string_functions.h"
 #include "velmora/srv/detail/get_visual_topics__struct.h"
+#include "velmora/srv/detail/get_visual_topics__struct.hpp"
 
 namespace velmora_bench
 {
@@ -71,6 +72,17 @@ inline rosidl_runtime_c__String__Sequence & list_of(
     &response.depth_image_topics, &response.rgb_image_topics,
     &response.camera_info_topics, &response.point_cloud_topics};
   return *lists[field];
+}
+
+// The payload as a C++ response.
+inline velmora::srv::GetVisualTopics_Response cpp_response(const TopicLists & lists)
+{
+  velmora::srv::GetVisualTopics_Response response;
+  response.depth_image_topics = lists[0];
+  response.rgb_image_topics = lists[1];
+  response.camera_info_topics = lists[2];
+  response.point_cloud_topics = lists[3];
+  return response;
 }
 
 // The payload as a C response record, which frees itself.

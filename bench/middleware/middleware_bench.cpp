@@ -1,26 +1,29 @@
-// Service round trips through the neutral middleware API over Fast DDS, as the tools make
-// them: a C client with C records, a C++ server on its own node and thread answering with
-// a fixed response. Per transport (shared memory, UDP loopback) and response size, each
-// benchmark iteration is one call; counters give the median and 99th percentile of the
-// calls' round trips and answers per second, one call after the other.
+// Service round trips through the neutral middleware API as the tools make them: a C
+// client with C records in this process, a C++ server in a child process answering with a
+// fixed response, so that every octet crosses the transport (within one process both
+// middlewares would hand samples over in memory). Over Fast DDS on shared memory and on UDP
+// loopback, over Cyclone DDS on UDP loopback; each in a network namespace of the run's own
+// that holds only lo where one can be made, else on this machine's lo with the adapters'
+// loopback-only settings (the report says which). Per middleware, transport and response
+// size, each benchmark iteration is one call; counters give the median and 99th percentile
+// of the calls' round trips and answers per second, one call after the other.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
+#include "child_process.hpp"
+#include "own_network.hpp"
 #include "response_lists.hpp"
-#include "rosidl_typesupport_fastrtps_cpp/message_type_support_decl.hpp"
-#include "velmora/srv/detail/get_visual_topics__rosidl_typesupport_fastrtps_cpp.hpp"
+#include "rosidl_typesupport_cpp/message_type_support.hpp"
 #include "velmora/srv/get_visual_topics.h"
 #include "velmora/srv/get_visual_topics.hpp"
 #include "velmora/srv/get_visual_topics__rosidl_typesupport_c.h"
@@ -40,10 +43,6 @@ struct ClientDeleter
 {
   void operator()(velmora_mw_client_t * client) const {velmora_mw_client_destroy(client);}
 };
-struct ServerDeleter
-{
-  void operator()(velmora_mw_server_t * server) const {velmora_mw_server_destroy(server);}
-};
 
 void check(velmora_mw_status_t status, const char * what)
 {
@@ -52,48 +51,92 @@ void check(velmora_mw_status_t status, const char * what)
   }
 }
 
-std::unique_ptr<velmora_mw_node_t, NodeDeleter> make_node(velmora_mw_transport_t transport)
+// One measured setup: a middleware, a transport and the names in the response.
+struct Setup
+{
+  const char * middleware;
+  velmora_mw_transport_t transport;
+  size_t strings;
+};
+
+// A small response (16 names) and a large one (4096 names, about 200 kB).
+constexpr Setup kSetups[] = {
+  {"fastdds", VELMORA_MW_SHARED_MEMORY, 16}, {"fastdds", VELMORA_MW_SHARED_MEMORY, 4096},
+  {"fastdds", VELMORA_MW_UDP, 16}, {"fastdds", VELMORA_MW_UDP, 4096},
+  {"cyclonedds", VELMORA_MW_UDP, 16}, {"cyclonedds", VELMORA_MW_UDP, 4096},
+};
+
+// Fixed before any child is forked, so that the server and its client agree on them: a
+// domain away from the test suites', and service names of this run alone.
+uint32_t run_domain()
+{
+  static const uint32_t domain = 230 + static_cast<uint32_t>(getpid()) % 3;
+  return domain;
+}
+
+std::string service_of(const Setup & setup)
+{
+  static const std::string run = std::to_string(getpid());
+  return "velmora_bench_" + run + "_" + setup.middleware + "_" +
+         std::to_string(static_cast<int>(setup.transport)) + "_" + std::to_string(setup.strings);
+}
+
+std::unique_ptr<velmora_mw_node_t, NodeDeleter> make_node(const Setup & setup)
 {
   static const char * const loopback[] = {"127.0.0.1"};
   velmora_mw_options_t options{};
-  // Its own domain, away from the test suites'.
-  options.domain = 230 + static_cast<uint32_t>(getpid()) % 3;
-  options.transport = transport;
-  options.peers = transport == VELMORA_MW_UDP ? loopback : nullptr;
-  options.peer_count = transport == VELMORA_MW_UDP ? 1 : 0;
+  options.domain = run_domain();
+  options.transport = setup.transport;
+  options.peers = setup.transport == VELMORA_MW_UDP ? loopback : nullptr;
+  options.peer_count = setup.transport == VELMORA_MW_UDP ? 1 : 0;
   velmora_mw_node_t * node = nullptr;
-  check(velmora_mw_node_create("fastdds", &options, &node), "node");
+  check(velmora_mw_node_create(setup.middleware, &options, &node), "node");
   return std::unique_ptr<velmora_mw_node_t, NodeDeleter>(node);
 }
 
-// A server and a client of one service, kept for the whole run: made once per transport
-// and size, so that discovery is not measured.
-class Pair
+// The child's whole life: answers every request with the setup's response until asked to
+// stop. 0 when it served, 1 when it could not start.
+int serve(const Setup & setup, int stop)
 {
-public:
-  Pair(velmora_mw_transport_t transport, size_t strings)
-  : service_("velmora_bench_" + std::to_string(getpid()) + "_" +
-      std::to_string(static_cast<int>(transport)) + "_" + std::to_string(strings)),
-    server_node_(make_node(transport)),
-    client_node_(make_node(transport))
-  {
-    velmora_test::fill(answer_, velmora_test::many_names(strings));
+  try {
+    CppResponse answer;
+    velmora_test::fill(answer, velmora_test::many_names(setup.strings));
+    const auto node = make_node(setup);
     velmora_mw_server_t * server = nullptr;
     check(velmora_mw_server_create(
-        server_node_.get(), service_.c_str(),
-        rosidl_typesupport_fastrtps_cpp::get_message_type_support_handle<CppRequest>(),
-        rosidl_typesupport_fastrtps_cpp::get_message_type_support_handle<CppResponse>(), &server),
+        node.get(), service_of(setup).c_str(),
+        rosidl_typesupport_cpp::get_message_type_support_handle<CppRequest>(),
+        rosidl_typesupport_cpp::get_message_type_support_handle<CppResponse>(), &server),
       "server");
-    server_.reset(server);
+    while (!ChildProcess::asked_to_stop(stop)) {
+      CppRequest request;
+      velmora_mw_request_id_t id;
+      if (velmora_mw_server_take_request(server, &request, &id, 50) == VELMORA_MW_OK) {
+        velmora_mw_server_send_reply(server, &id, &answer);
+      }
+    }
+    velmora_mw_server_destroy(server);
+    return 0;
+  } catch (const std::exception &) {
+    return 1;
+  }
+}
+
+// A client of one setup's server, kept for the whole run so that discovery is not measured.
+class Client
+{
+public:
+  explicit Client(const Setup & setup)
+  : node_(make_node(setup))
+  {
     velmora_mw_client_t * client = nullptr;
     check(velmora_mw_client_create(
-        client_node_.get(), service_.c_str(),
+        node_.get(), service_of(setup).c_str(),
         rosidl_typesupport_c__get_message_type_support_handle__velmora__srv__GetVisualTopics_Request(),
         rosidl_typesupport_c__get_message_type_support_handle__velmora__srv__GetVisualTopics_Response(),
         &client),
       "client");
     client_.reset(client);
-    serving_ = std::thread([this]() {serve();});
     if (!velmora__srv__GetVisualTopics_Request__init(&request_) ||
       !velmora__srv__GetVisualTopics_Response__init(&response_))
     {
@@ -101,18 +144,15 @@ public:
     }
   }
 
-  ~Pair()
+  ~Client()
   {
-    stop_ = true;
-    serving_.join();
     client_.reset();
-    server_.reset();
     velmora__srv__GetVisualTopics_Response__fini(&response_);
     velmora__srv__GetVisualTopics_Request__fini(&request_);
   }
 
-  Pair(const Pair &) = delete;
-  Pair & operator=(const Pair &) = delete;
+  Client(const Client &) = delete;
+  Client & operator=(const Client &) = delete;
 
   void call()
   {
@@ -120,46 +160,29 @@ public:
   }
 
 private:
-  void serve()
-  {
-    while (!stop_) {
-      CppRequest request;
-      velmora_mw_request_id_t id;
-      if (velmora_mw_server_take_request(server_.get(), &request, &id, 50) == VELMORA_MW_OK) {
-        velmora_mw_server_send_reply(server_.get(), &id, &answer_);
-      }
-    }
-  }
-
-  std::string service_;
-  std::unique_ptr<velmora_mw_node_t, NodeDeleter> server_node_;
-  std::unique_ptr<velmora_mw_node_t, NodeDeleter> client_node_;
-  std::unique_ptr<velmora_mw_server_t, ServerDeleter> server_;
+  std::unique_ptr<velmora_mw_node_t, NodeDeleter> node_;
   std::unique_ptr<velmora_mw_client_t, ClientDeleter> client_;
-  CppResponse answer_;
   velmora__srv__GetVisualTopics_Request request_;
   velmora__srv__GetVisualTopics_Response response_;
-  std::atomic<bool> stop_{false};
-  std::thread serving_;
 };
 
-std::map<std::pair<int, size_t>, std::unique_ptr<Pair>> & pairs()
+std::map<const Setup *, std::unique_ptr<Client>> & clients()
 {
-  static std::map<std::pair<int, size_t>, std::unique_ptr<Pair>> made;
+  static std::map<const Setup *, std::unique_ptr<Client>> made;
   return made;
 }
 
-Pair & pair_for(velmora_mw_transport_t transport, size_t strings)
+Client & client_for(const Setup & setup)
 {
-  std::unique_ptr<Pair> & pair = pairs()[{static_cast<int>(transport), strings}];
-  if (!pair) {
-    pair = std::make_unique<Pair>(transport, strings);
+  std::unique_ptr<Client> & client = clients()[&setup];
+  if (!client) {
+    client = std::make_unique<Client>(setup);
     // The first calls also settle the writers' and readers' pools.
     for (int i = 0; i < 20; ++i) {
-      pair->call();
+      client->call();
     }
   }
-  return *pair;
+  return *client;
 }
 
 double percentile(std::vector<double> & values, double fraction)
@@ -169,13 +192,13 @@ double percentile(std::vector<double> & values, double fraction)
   return values[index];
 }
 
-void round_trip(benchmark::State & state, velmora_mw_transport_t transport)
+void round_trip(benchmark::State & state, const Setup & setup)
 {
-  Pair & pair = pair_for(transport, static_cast<size_t>(state.range(0)));
+  Client & client = client_for(setup);
   std::vector<double> microseconds;
   for (auto _ : state) {
     const Clock::time_point start = Clock::now();
-    pair.call();
+    client.call();
     microseconds.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
   }
   state.SetItemsProcessed(state.iterations());
@@ -183,24 +206,39 @@ void round_trip(benchmark::State & state, velmora_mw_transport_t transport)
   state.counters["p99_us"] = percentile(microseconds, 0.99);
 }
 
-// A small response (16 names) and a large one (4096 names, about 200 kB).
-BENCHMARK_CAPTURE(round_trip, round_trip_shm, VELMORA_MW_SHARED_MEMORY)
-->Name("round_trip_shm")->Arg(16)->Arg(4096)->UseRealTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(round_trip, round_trip_udp, VELMORA_MW_UDP)
-->Name("round_trip_udp")->Arg(16)->Arg(4096)->UseRealTime()->Unit(benchmark::kMicrosecond);
+// "round_trip_shm/16", "round_trip_udp/4096" for Fast DDS, "round_trip_cyclonedds_udp/16".
+std::string benchmark_name(const Setup & setup)
+{
+  const std::string middleware = setup.middleware;
+  const std::string vendor = middleware == "fastdds" ? "" : middleware + "_";
+  return "round_trip_" + vendor + (setup.transport == VELMORA_MW_UDP ? "udp" : "shm") + "/" +
+         std::to_string(setup.strings);
+}
 
 }  // namespace
 
-// The pairs go before the process ends: Fast DDS must not meet them during static
-// destruction.
+// The servers are forked before this process starts any middleware thread; the clients go
+// before the process ends, since neither middleware may meet them during static destruction.
 int main(int argc, char ** argv)
 {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
     return 1;
   }
+  benchmark::AddCustomContext("network", enter_own_network() ?
+    "a network namespace of its own with only lo" : "this machine's lo, loopback-only settings");
+  run_domain();
+  std::vector<std::unique_ptr<ChildProcess>> servers;
+  for (const Setup & setup : kSetups) {
+    service_of(setup);
+    servers.push_back(
+      std::make_unique<ChildProcess>([&setup](int stop) {return serve(setup, stop);}));
+    benchmark::RegisterBenchmark(benchmark_name(setup).c_str(), round_trip, setup)
+    ->UseRealTime()->Unit(benchmark::kMicrosecond);
+  }
   benchmark::RunSpecifiedBenchmarks();
-  pairs().clear();
+  clients().clear();
+  servers.clear();
   benchmark::Shutdown();
   return 0;
 }
