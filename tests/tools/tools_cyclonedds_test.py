@@ -43,6 +43,8 @@ CHOICES = {
     'option': (('--middleware', 'cyclonedds'),
                dict(WITHOUT_RMW, RMW_IMPLEMENTATION='rmw_fastrtps_cpp')),
     'environment': ((), dict(WITHOUT_RMW, RMW_IMPLEMENTATION='rmw_cyclonedds_cpp')),
+    'option_rmw_name': (('--middleware', 'rmw_cyclonedds_cpp'),
+                        dict(WITHOUT_RMW, RMW_IMPLEMENTATION='rmw_fastrtps_cpp')),
 }
 
 

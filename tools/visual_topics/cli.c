@@ -129,7 +129,7 @@ static const struct
     set_multicast, ""},
   {"--middleware", "NAME", VELMORA_VT_CLIENT | VELMORA_VT_SERVER | VELMORA_VT_STANDIN,
     set_middleware,
-    "takes fastdds or cyclonedds"},
+    "takes fastdds or cyclonedds (or rmw_fastrtps_cpp, rmw_cyclonedds_cpp)"},
 };
 
 enum { option_count = sizeof(option_table) / sizeof(option_table[0]) };

@@ -18,6 +18,9 @@ SERVICE = 'get_visual_topics'
 FIELDS = ('depth_image_topics', 'rgb_image_topics', 'camera_info_topics', 'point_cloud_topics')
 MAX_PEERS = 16
 
+# The names libvelmora_middleware takes, as the C programs do.
+MIDDLEWARES = ('fastdds', 'cyclonedds', 'rmw_fastrtps_cpp', 'rmw_cyclonedds_cpp')
+
 # Statuses of velmora_middleware/middleware.h.
 OK, TIMEOUT = 0, 1
 SHARED_MEMORY, UDP = 0, 1
@@ -179,7 +182,7 @@ def parse_arguments(argv):
                         help='unicast discovery peer (UDP), repeatable')
     parser.add_argument('--multicast', action='store_true',
                         help='UDPv4 with discovery through the DDS multicast group too')
-    parser.add_argument('--middleware', choices=('fastdds', 'cyclonedds'),
+    parser.add_argument('--middleware', choices=MIDDLEWARES,
                         help='default: RMW_IMPLEMENTATION, else fastdds')
     arguments = parser.parse_args(argv)
     if len(arguments.peer) > MAX_PEERS:
