@@ -101,12 +101,32 @@ inline size_t copy_to_first_nul(char * to, const char * text, size_t stored)
     }
     _mm_storeu_si128(reinterpret_cast<__m128i *>(to + at), chunk);
   }
-  if (stored + 1 < kChunk) {
+  constexpr size_t kHalf = kChunk / 2;
+  if (stored + 1 < kHalf) {
     for (; text[at] != '\0'; ++at) {
       to[at] = text[at];
     }
     to[at] = '\0';
     return at;
+  }
+  if (stored + 1 < kChunk) {
+    // Two overlapping halves, the first eight octets and the last eight ending with the NUL:
+    // no loop whose length the branch predictor would have to guess.
+    const size_t tail = stored + 1 - kHalf;
+    const __m128i head_half = _mm_loadl_epi64(reinterpret_cast<const __m128i *>(text));
+    const __m128i tail_half = _mm_loadl_epi64(reinterpret_cast<const __m128i *>(text + tail));
+    const unsigned nul = static_cast<unsigned>(_mm_movemask_epi8(
+        _mm_cmpeq_epi8(_mm_unpacklo_epi64(head_half, tail_half), zero)));
+    // The head's octets are all checked first, so a NUL in the tail's lies past them.
+    const size_t characters = (nul & 0xffu) != 0 ? static_cast<size_t>(__builtin_ctz(nul)) :
+      tail + static_cast<size_t>(__builtin_ctz(nul >> kHalf));
+    if (characters != stored) {
+      std::memcpy(to, text, characters + 1);
+      return characters;
+    }
+    _mm_storel_epi64(reinterpret_cast<__m128i *>(to), head_half);
+    _mm_storel_epi64(reinterpret_cast<__m128i *>(to + tail), tail_half);
+    return stored;
   }
   // The last sixteen octets, ending with the NUL at `stored`; those before `at` are checked.
   const size_t window = stored + 1 - kChunk;

@@ -259,6 +259,31 @@ TEST_P(ResponseWriteRoom, LeavesWhatElementByElementWritesLeave)
 INSTANTIATE_TEST_SUITE_P(Rows, ResponseWriteRoom, ::testing::ValuesIn(kRoomCases),
   row_name<RoomCase>);
 
+// The copy takes a string in pieces whose borders depend on its stored length: every length
+// across them, with the first NUL at every place or none, behind a neighbour on both sides.
+TEST(ResponseWrite, CutsAtTheFirstNulForEveryLengthAndPlace)
+{
+  for (size_t stored = 0; stored <= 40; ++stored) {
+    for (size_t nul = 0; nul <= stored; ++nul) {
+      std::string text(stored, 'q');
+      for (size_t i = 0; i < stored; ++i) {
+        text[i] = static_cast<char>('a' + i % 26);
+      }
+      if (nul < stored) {
+        text[nul] = '\0';
+      }
+      const Lists lists = {{{"before", text, "after"}, {}, {}, {}}};
+      ResponseRecord record(lists);
+      const Octets expected = fastcdr_octets(lists, kLittle, stored % 4);
+      // Room for the stored characters, so the copy is not left to the stream's own writes.
+      Stream out(stored % 4 + expected.size() + stored, kLittle, stored % 4);
+      ASSERT_TRUE(response_callbacks().cdr_serialize(&record.msg, out.cdr()));
+      ASSERT_EQ(out.written(), expected) << stored << " stored, first NUL at " << nul;
+      ASSERT_TRUE(out.untouched_after_position());
+    }
+  }
+}
+
 // Any stored octet goes out as 0 or 1; any received octet but 0 reads as true.
 class RequestOctet : public ::testing::TestWithParam<std::tuple<uint8_t, size_t>> {};
 
