@@ -38,15 +38,15 @@ OPERATIONS = [
     ("Deserialize 1024 strings by their length, reused",
      ["c_deserialize_reused_by_length", "cpp_deserialize_reused_by_length"],
      ["fastcdr_deserialize_reused_by_length"]),
-    ("Introspection walker against the CDR type supports: serialize",
+    ("Walker vs CDR type supports: serialize",
      ["c_walker_serialize", "cpp_walker_serialize"], ["c_serialize", "cpp_serialize"], True),
-    ("Introspection walker against the CDR type supports: deserialize, reused",
+    ("Walker vs CDR type supports: deserialize, reused",
      ["c_walker_deserialize_reused", "cpp_walker_deserialize_reused"],
      ["c_deserialize_reused", "cpp_deserialize_reused"], True),
-    ("Introspection walker against the CDR type supports: deserialize, fresh",
+    ("Walker vs CDR type supports: deserialize, fresh",
      ["c_walker_deserialize_fresh", "cpp_walker_deserialize_fresh"],
      ["c_deserialize_fresh", "cpp_deserialize_fresh"], True),
-    ("Introspection walker against the CDR type supports: exact size",
+    ("Walker vs CDR type supports: exact size",
      ["c_walker_exact_size", "cpp_walker_exact_size"], ["c_exact_size", "cpp_exact_size"], True),
 ]
 # The x axis of a table: what the number after the slash counts, from where to fit, and
@@ -142,7 +142,9 @@ def load(directory):
             name = bench["run_name"] if aggregated else bench["name"]
             seconds = bench["real_time"] * {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}[
                 bench.get("time_unit", "ns")]
-            implementation, _, strings = name.partition("/")
+            # "<implementation>/<strings>", perhaps followed by "/real_time".
+            implementation, _, rest = name.partition("/")
+            strings = rest.split("/")[0]
             size = int(strings) if strings.isdigit() else None
             times.setdefault(implementation, {})[size] = seconds
     return times, context
@@ -214,11 +216,11 @@ def operation_table(times, title, implementations, floors, paired=False):
             cells = [ratio(times, measured, floor, s) for s in sizes]
             lines.append(f"| {measured} : {floor} | " + " | ".join(
                 "" if c is None else f"{c:.2f}×" for c in cells) + " |")
-    slopes = [(n, slope(times[n], start)) for n in names]
-    lines += ["", f"Fitted slope of log(time) against log({axis}), from "
-              f"{start} {axis}: " + ", ".join(
-                  f"{n} {s:.2f}" for n, s in slopes if s is not None) + ".", ""]
-    return lines
+    slopes = [(n, s) for n, s in ((n, slope(times[n], start)) for n in names) if s is not None]
+    if slopes:
+        lines += ["", f"Fitted slope of log(time) against log({axis}), from "
+                  f"{start} {axis}: " + ", ".join(f"{n} {s:.2f}" for n, s in slopes) + "."]
+    return lines + [""]
 
 
 def targets_table(times):
