@@ -1,3 +1,17 @@
+# Copyright 2026 velmora maintainers
+#
+# Licensed under the Apache License, Version 2.0 (the "License");
+# you may not use this file except in compliance with the License.
+# You may obtain a copy of the License at
+#
+#     http://www.apache.org/licenses/LICENSE-2.0
+#
+# Unless required by applicable law or agreed to in writing, software
+# distributed under the License is distributed on an "AS IS" BASIS,
+# WITHOUT WARRANTIES OR CONDITIONS OF ANY KIND, either express or implied.
+# See the License for the specific language governing permissions and
+# limitations under the License.
+
 """A network of hosts on this machine: one network namespace per host, all joined by a
 bridge that lives in a namespace of its own, addresses in 198.18.0.0/15, multicast off on
 every link. Nothing touches the machine's own namespace, so no packet can leave it.
