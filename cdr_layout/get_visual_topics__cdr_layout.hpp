@@ -265,7 +265,7 @@ inline char classify(bool full_bounded, bool is_plain)
 
 // What a table's max_serialized_size callback does: the maximum from offset 0, with the
 // classification stored in `bounds_info`.
-template<size_t (* MaxSize)(bool &, bool &, size_t)>
+template<size_t(*MaxSize)(bool &, bool &, size_t)>
 size_t classified_max_size(char & bounds_info)
 {
   bool full_bounded = false;

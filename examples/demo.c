@@ -19,7 +19,9 @@
 #include "rosidl_runtime_c/string_functions.h"
 #include "velmora/srv/get_visual_topics.h"
 
-static bool fill(rosidl_runtime_c__String__Sequence * list, const char * const * names, size_t count)
+static bool fill(
+  rosidl_runtime_c__String__Sequence * list, const char * const * names,
+  size_t count)
 {
   bool ok = rosidl_runtime_c__String__Sequence__init(list, count);
   for (size_t i = 0; ok && i < count; ++i) {
@@ -42,7 +44,8 @@ int main(void)
   static const char * const depth[] = {"/front/depth/image_raw", "/rear/depth/image_raw"};
   static const char * const rgb[] = {"/front/color/image_raw"};
 
-  velmora__srv__GetVisualTopics_Response * response = velmora__srv__GetVisualTopics_Response__create();
+  velmora__srv__GetVisualTopics_Response * response =
+    velmora__srv__GetVisualTopics_Response__create();
   velmora__srv__GetVisualTopics_Response * copy = velmora__srv__GetVisualTopics_Response__create();
   bool ok = response != NULL && copy != NULL &&
     fill(&response->depth_image_topics, depth, 2) &&

@@ -28,7 +28,8 @@ static const char * const _Camera_Request_message_typesupport_symbol_names[2] = 
   "rosidl_typesupport_introspection_cpp__get_message_type_support_handle__quentaro__srv__Camera_Request"};
 static void * _Camera_Request_message_typesupport_data[2] = {nullptr, nullptr};
 static const type_support_map_t _Camera_Request_message_typesupport_map = {
-  2, "quentaro", &_Camera_Request_message_typesupport_ids[0], &_Camera_Request_message_typesupport_symbol_names[0],
+  2, "quentaro", &_Camera_Request_message_typesupport_ids[0],
+  &_Camera_Request_message_typesupport_symbol_names[0],
   &_Camera_Request_message_typesupport_data[0]};
 static rosidl_message_type_support_t Camera_Request_message_type_support_handle = {
   ::rosidl_typesupport_cpp::typesupport_identifier, &_Camera_Request_message_typesupport_map,
@@ -41,7 +42,8 @@ static const char * const _Camera_Response_message_typesupport_symbol_names[2] =
   "rosidl_typesupport_introspection_cpp__get_message_type_support_handle__quentaro__srv__Camera_Response"};
 static void * _Camera_Response_message_typesupport_data[2] = {nullptr, nullptr};
 static const type_support_map_t _Camera_Response_message_typesupport_map = {
-  2, "quentaro", &_Camera_Response_message_typesupport_ids[0], &_Camera_Response_message_typesupport_symbol_names[0],
+  2, "quentaro", &_Camera_Response_message_typesupport_ids[0],
+  &_Camera_Response_message_typesupport_symbol_names[0],
   &_Camera_Response_message_typesupport_data[0]};
 static rosidl_message_type_support_t Camera_Response_message_type_support_handle = {
   ::rosidl_typesupport_cpp::typesupport_identifier, &_Camera_Response_message_typesupport_map,

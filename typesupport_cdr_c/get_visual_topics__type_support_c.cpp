@@ -266,7 +266,7 @@ bool deserialize_record(Cdr & cdr, void * untyped_ros_message)
   return read(cdr, *static_cast<Record *>(untyped_ros_message));
 }
 
-template<size_t (* ExactSize)(const void *, size_t)>
+template<size_t(*ExactSize)(const void *, size_t)>
 uint32_t exact_size_from_start(const void * untyped_ros_message)
 {
   // The table's slot is 32 bits wide.
@@ -285,12 +285,14 @@ bool _GetVisualTopics_Request__cdr_deserialize(Cdr & cdr, void * untyped_ros_mes
 
 uint32_t _GetVisualTopics_Request__get_serialized_size(const void * untyped_ros_message)
 {
-  return exact_size_from_start<get_serialized_size_velmora__srv__GetVisualTopics_Request>(untyped_ros_message);
+  return exact_size_from_start<get_serialized_size_velmora__srv__GetVisualTopics_Request>(
+    untyped_ros_message);
 }
 
 size_t _GetVisualTopics_Request__max_serialized_size(char & bounds_info)
 {
-  return layout::classified_max_size<max_serialized_size_velmora__srv__GetVisualTopics_Request>(bounds_info);
+  return layout::classified_max_size<max_serialized_size_velmora__srv__GetVisualTopics_Request>(
+    bounds_info);
 }
 
 const message_type_support_callbacks_t __callbacks_GetVisualTopics_Request = {
@@ -322,12 +324,14 @@ bool _GetVisualTopics_Response__cdr_deserialize(Cdr & cdr, void * untyped_ros_me
 
 uint32_t _GetVisualTopics_Response__get_serialized_size(const void * untyped_ros_message)
 {
-  return exact_size_from_start<get_serialized_size_velmora__srv__GetVisualTopics_Response>(untyped_ros_message);
+  return exact_size_from_start<get_serialized_size_velmora__srv__GetVisualTopics_Response>(
+    untyped_ros_message);
 }
 
 size_t _GetVisualTopics_Response__max_serialized_size(char & bounds_info)
 {
-  return layout::classified_max_size<max_serialized_size_velmora__srv__GetVisualTopics_Response>(bounds_info);
+  return layout::classified_max_size<max_serialized_size_velmora__srv__GetVisualTopics_Response>(
+    bounds_info);
 }
 
 const message_type_support_callbacks_t __callbacks_GetVisualTopics_Response = {

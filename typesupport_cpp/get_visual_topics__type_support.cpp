@@ -28,10 +28,12 @@ static const char * const _GetVisualTopics_Request_message_typesupport_symbol_na
   "rosidl_typesupport_introspection_cpp__get_message_type_support_handle__velmora__srv__GetVisualTopics_Request"};
 static void * _GetVisualTopics_Request_message_typesupport_data[2] = {nullptr, nullptr};
 static const type_support_map_t _GetVisualTopics_Request_message_typesupport_map = {
-  2, "velmora", &_GetVisualTopics_Request_message_typesupport_ids[0], &_GetVisualTopics_Request_message_typesupport_symbol_names[0],
+  2, "velmora", &_GetVisualTopics_Request_message_typesupport_ids[0],
+  &_GetVisualTopics_Request_message_typesupport_symbol_names[0],
   &_GetVisualTopics_Request_message_typesupport_data[0]};
 static rosidl_message_type_support_t GetVisualTopics_Request_message_type_support_handle = {
-  ::rosidl_typesupport_cpp::typesupport_identifier, &_GetVisualTopics_Request_message_typesupport_map,
+  ::rosidl_typesupport_cpp::typesupport_identifier,
+  &_GetVisualTopics_Request_message_typesupport_map,
   &::rosidl_typesupport_cpp::get_message_typesupport_handle_function};
 
 static const char * const _GetVisualTopics_Response_message_typesupport_ids[2] = {
@@ -41,10 +43,12 @@ static const char * const _GetVisualTopics_Response_message_typesupport_symbol_n
   "rosidl_typesupport_introspection_cpp__get_message_type_support_handle__velmora__srv__GetVisualTopics_Response"};
 static void * _GetVisualTopics_Response_message_typesupport_data[2] = {nullptr, nullptr};
 static const type_support_map_t _GetVisualTopics_Response_message_typesupport_map = {
-  2, "velmora", &_GetVisualTopics_Response_message_typesupport_ids[0], &_GetVisualTopics_Response_message_typesupport_symbol_names[0],
+  2, "velmora", &_GetVisualTopics_Response_message_typesupport_ids[0],
+  &_GetVisualTopics_Response_message_typesupport_symbol_names[0],
   &_GetVisualTopics_Response_message_typesupport_data[0]};
 static rosidl_message_type_support_t GetVisualTopics_Response_message_type_support_handle = {
-  ::rosidl_typesupport_cpp::typesupport_identifier, &_GetVisualTopics_Response_message_typesupport_map,
+  ::rosidl_typesupport_cpp::typesupport_identifier,
+  &_GetVisualTopics_Response_message_typesupport_map,
   &::rosidl_typesupport_cpp::get_message_typesupport_handle_function};
 
 static const char * const _GetVisualTopics_service_typesupport_ids[2] = {
@@ -54,7 +58,8 @@ static const char * const _GetVisualTopics_service_typesupport_symbol_names[2] =
   "rosidl_typesupport_introspection_cpp__get_service_type_support_handle__velmora__srv__GetVisualTopics"};
 static void * _GetVisualTopics_service_typesupport_data[2] = {nullptr, nullptr};
 static const type_support_map_t _GetVisualTopics_service_typesupport_map = {
-  2, "velmora", &_GetVisualTopics_service_typesupport_ids[0], &_GetVisualTopics_service_typesupport_symbol_names[0],
+  2, "velmora", &_GetVisualTopics_service_typesupport_ids[0],
+  &_GetVisualTopics_service_typesupport_symbol_names[0],
   &_GetVisualTopics_service_typesupport_data[0]};
 static rosidl_service_type_support_t GetVisualTopics_service_type_support_handle = {
   ::rosidl_typesupport_cpp::typesupport_identifier, &_GetVisualTopics_service_typesupport_map,

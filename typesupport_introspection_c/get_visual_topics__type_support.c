@@ -72,7 +72,7 @@ static void complete_members(
   }
 }
 
-static void complete_with_first_call_once(pthread_once_t * first_call, void (*complete)(void))
+static void complete_with_first_call_once(pthread_once_t * first_call, void (* complete)(void))
 {
   (void)pthread_once(first_call, complete);
   complete();
@@ -114,145 +114,169 @@ static bool string_list_rebuild(void * untyped_list, size_t size)
   return rosidl_runtime_c__String__Sequence__init(list, size);
 }
 
-size_t velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__size_function__GetVisualTopics_Response__depth_image_topics(
+size_t
+velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__size_function__GetVisualTopics_Response__depth_image_topics(
   const void * untyped_list)
 {
   return string_list_size(untyped_list);
 }
 
-const void * velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__get_const_function__GetVisualTopics_Response__depth_image_topics(
+const void *
+velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__get_const_function__GetVisualTopics_Response__depth_image_topics(
   const void * untyped_list, size_t index)
 {
   return string_list_item_const(untyped_list, index);
 }
 
-void * velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__get_function__GetVisualTopics_Response__depth_image_topics(
+void *
+velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__get_function__GetVisualTopics_Response__depth_image_topics(
   void * untyped_list, size_t index)
 {
   return string_list_item(untyped_list, index);
 }
 
-void velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__fetch_function__GetVisualTopics_Response__depth_image_topics(
+void
+velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__fetch_function__GetVisualTopics_Response__depth_image_topics(
   const void * untyped_list, size_t index, void * untyped_value)
 {
   string_list_fetch(untyped_list, index, untyped_value);
 }
 
-void velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__assign_function__GetVisualTopics_Response__depth_image_topics(
+void
+velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__assign_function__GetVisualTopics_Response__depth_image_topics(
   void * untyped_list, size_t index, const void * untyped_value)
 {
   string_list_assign(untyped_list, index, untyped_value);
 }
 
-bool velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__resize_function__GetVisualTopics_Response__depth_image_topics(
+bool
+velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__resize_function__GetVisualTopics_Response__depth_image_topics(
   void * untyped_list, size_t size)
 {
   return string_list_rebuild(untyped_list, size);
 }
 
-size_t velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__size_function__GetVisualTopics_Response__rgb_image_topics(
+size_t
+velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__size_function__GetVisualTopics_Response__rgb_image_topics(
   const void * untyped_list)
 {
   return string_list_size(untyped_list);
 }
 
-const void * velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__get_const_function__GetVisualTopics_Response__rgb_image_topics(
+const void *
+velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__get_const_function__GetVisualTopics_Response__rgb_image_topics(
   const void * untyped_list, size_t index)
 {
   return string_list_item_const(untyped_list, index);
 }
 
-void * velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__get_function__GetVisualTopics_Response__rgb_image_topics(
+void *
+velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__get_function__GetVisualTopics_Response__rgb_image_topics(
   void * untyped_list, size_t index)
 {
   return string_list_item(untyped_list, index);
 }
 
-void velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__fetch_function__GetVisualTopics_Response__rgb_image_topics(
+void
+velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__fetch_function__GetVisualTopics_Response__rgb_image_topics(
   const void * untyped_list, size_t index, void * untyped_value)
 {
   string_list_fetch(untyped_list, index, untyped_value);
 }
 
-void velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__assign_function__GetVisualTopics_Response__rgb_image_topics(
+void
+velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__assign_function__GetVisualTopics_Response__rgb_image_topics(
   void * untyped_list, size_t index, const void * untyped_value)
 {
   string_list_assign(untyped_list, index, untyped_value);
 }
 
-bool velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__resize_function__GetVisualTopics_Response__rgb_image_topics(
+bool
+velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__resize_function__GetVisualTopics_Response__rgb_image_topics(
   void * untyped_list, size_t size)
 {
   return string_list_rebuild(untyped_list, size);
 }
 
-size_t velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__size_function__GetVisualTopics_Response__camera_info_topics(
+size_t
+velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__size_function__GetVisualTopics_Response__camera_info_topics(
   const void * untyped_list)
 {
   return string_list_size(untyped_list);
 }
 
-const void * velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__get_const_function__GetVisualTopics_Response__camera_info_topics(
+const void *
+velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__get_const_function__GetVisualTopics_Response__camera_info_topics(
   const void * untyped_list, size_t index)
 {
   return string_list_item_const(untyped_list, index);
 }
 
-void * velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__get_function__GetVisualTopics_Response__camera_info_topics(
+void *
+velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__get_function__GetVisualTopics_Response__camera_info_topics(
   void * untyped_list, size_t index)
 {
   return string_list_item(untyped_list, index);
 }
 
-void velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__fetch_function__GetVisualTopics_Response__camera_info_topics(
+void
+velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__fetch_function__GetVisualTopics_Response__camera_info_topics(
   const void * untyped_list, size_t index, void * untyped_value)
 {
   string_list_fetch(untyped_list, index, untyped_value);
 }
 
-void velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__assign_function__GetVisualTopics_Response__camera_info_topics(
+void
+velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__assign_function__GetVisualTopics_Response__camera_info_topics(
   void * untyped_list, size_t index, const void * untyped_value)
 {
   string_list_assign(untyped_list, index, untyped_value);
 }
 
-bool velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__resize_function__GetVisualTopics_Response__camera_info_topics(
+bool
+velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__resize_function__GetVisualTopics_Response__camera_info_topics(
   void * untyped_list, size_t size)
 {
   return string_list_rebuild(untyped_list, size);
 }
 
-size_t velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__size_function__GetVisualTopics_Response__point_cloud_topics(
+size_t
+velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__size_function__GetVisualTopics_Response__point_cloud_topics(
   const void * untyped_list)
 {
   return string_list_size(untyped_list);
 }
 
-const void * velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__get_const_function__GetVisualTopics_Response__point_cloud_topics(
+const void *
+velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__get_const_function__GetVisualTopics_Response__point_cloud_topics(
   const void * untyped_list, size_t index)
 {
   return string_list_item_const(untyped_list, index);
 }
 
-void * velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__get_function__GetVisualTopics_Response__point_cloud_topics(
+void *
+velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__get_function__GetVisualTopics_Response__point_cloud_topics(
   void * untyped_list, size_t index)
 {
   return string_list_item(untyped_list, index);
 }
 
-void velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__fetch_function__GetVisualTopics_Response__point_cloud_topics(
+void
+velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__fetch_function__GetVisualTopics_Response__point_cloud_topics(
   const void * untyped_list, size_t index, void * untyped_value)
 {
   string_list_fetch(untyped_list, index, untyped_value);
 }
 
-void velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__assign_function__GetVisualTopics_Response__point_cloud_topics(
+void
+velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__assign_function__GetVisualTopics_Response__point_cloud_topics(
   void * untyped_list, size_t index, const void * untyped_value)
 {
   string_list_assign(untyped_list, index, untyped_value);
 }
 
-bool velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__resize_function__GetVisualTopics_Response__point_cloud_topics(
+bool
+velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__resize_function__GetVisualTopics_Response__point_cloud_topics(
   void * untyped_list, size_t size)
 {
   return string_list_rebuild(untyped_list, size);
@@ -262,27 +286,31 @@ bool velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c_
  * The members record's init has no result and no field declares a default, so every mode
  * is a plain __init and its result is dropped.
  */
-void velmora__srv__GetVisualTopics_Request__rosidl_typesupport_introspection_c__GetVisualTopics_Request_init_function(
+void
+velmora__srv__GetVisualTopics_Request__rosidl_typesupport_introspection_c__GetVisualTopics_Request_init_function(
   void * message_memory, enum rosidl_runtime_c__message_initialization mode)
 {
   (void)mode;
   (void)velmora__srv__GetVisualTopics_Request__init(message_memory);
 }
 
-void velmora__srv__GetVisualTopics_Request__rosidl_typesupport_introspection_c__GetVisualTopics_Request_fini_function(
+void
+velmora__srv__GetVisualTopics_Request__rosidl_typesupport_introspection_c__GetVisualTopics_Request_fini_function(
   void * message_memory)
 {
   velmora__srv__GetVisualTopics_Request__fini(message_memory);
 }
 
-void velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__GetVisualTopics_Response_init_function(
+void
+velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__GetVisualTopics_Response_init_function(
   void * message_memory, enum rosidl_runtime_c__message_initialization mode)
 {
   (void)mode;
   (void)velmora__srv__GetVisualTopics_Response__init(message_memory);
 }
 
-void velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__GetVisualTopics_Response_fini_function(
+void
+velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__GetVisualTopics_Response_fini_function(
   void * message_memory)
 {
   velmora__srv__GetVisualTopics_Response__fini(message_memory);
@@ -292,7 +320,8 @@ void velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c_
  * member is nested and none has a default. */
 
 static const MessageMember
-  velmora__srv__GetVisualTopics_Request__rosidl_typesupport_introspection_c__GetVisualTopics_Request_message_member_array[] = {
+  velmora__srv__GetVisualTopics_Request__rosidl_typesupport_introspection_c__GetVisualTopics_Request_message_member_array
+[] = {
   {
     .name_ = "refresh",
     .type_id_ = rosidl_typesupport_introspection_c__ROS_TYPE_BOOLEAN,
@@ -303,143 +332,234 @@ static const MessageMember
 
 /* Unbounded lists of unbounded strings. */
 static const MessageMember
-  velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__GetVisualTopics_Response_message_member_array[] = {
+  velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__GetVisualTopics_Response_message_member_array
+[] = {
   {
     .name_ = "depth_image_topics",
     .type_id_ = rosidl_typesupport_introspection_c__ROS_TYPE_STRING,
     .is_array_ = true,
     .offset_ = offsetof(Response, depth_image_topics),
-    .size_function = velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__size_function__GetVisualTopics_Response__depth_image_topics,
-    .get_const_function = velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__get_const_function__GetVisualTopics_Response__depth_image_topics,
-    .get_function = velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__get_function__GetVisualTopics_Response__depth_image_topics,
-    .fetch_function = velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__fetch_function__GetVisualTopics_Response__depth_image_topics,
-    .assign_function = velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__assign_function__GetVisualTopics_Response__depth_image_topics,
-    .resize_function = velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__resize_function__GetVisualTopics_Response__depth_image_topics,
+    .size_function =
+      velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__size_function__GetVisualTopics_Response__depth_image_topics,
+    .get_const_function =
+      velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__get_const_function__GetVisualTopics_Response__depth_image_topics,
+    .get_function =
+      velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__get_function__GetVisualTopics_Response__depth_image_topics,
+    .fetch_function =
+      velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__fetch_function__GetVisualTopics_Response__depth_image_topics,
+    .assign_function =
+      velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__assign_function__GetVisualTopics_Response__depth_image_topics,
+    .resize_function =
+      velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__resize_function__GetVisualTopics_Response__depth_image_topics,
   },
   {
     .name_ = "rgb_image_topics",
     .type_id_ = rosidl_typesupport_introspection_c__ROS_TYPE_STRING,
     .is_array_ = true,
     .offset_ = offsetof(Response, rgb_image_topics),
-    .size_function = velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__size_function__GetVisualTopics_Response__rgb_image_topics,
-    .get_const_function = velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__get_const_function__GetVisualTopics_Response__rgb_image_topics,
-    .get_function = velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__get_function__GetVisualTopics_Response__rgb_image_topics,
-    .fetch_function = velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__fetch_function__GetVisualTopics_Response__rgb_image_topics,
-    .assign_function = velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__assign_function__GetVisualTopics_Response__rgb_image_topics,
-    .resize_function = velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__resize_function__GetVisualTopics_Response__rgb_image_topics,
+    .size_function =
+      velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__size_function__GetVisualTopics_Response__rgb_image_topics,
+    .get_const_function =
+      velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__get_const_function__GetVisualTopics_Response__rgb_image_topics,
+    .get_function =
+      velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__get_function__GetVisualTopics_Response__rgb_image_topics,
+    .fetch_function =
+      velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__fetch_function__GetVisualTopics_Response__rgb_image_topics,
+    .assign_function =
+      velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__assign_function__GetVisualTopics_Response__rgb_image_topics,
+    .resize_function =
+      velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__resize_function__GetVisualTopics_Response__rgb_image_topics,
   },
   {
     .name_ = "camera_info_topics",
     .type_id_ = rosidl_typesupport_introspection_c__ROS_TYPE_STRING,
     .is_array_ = true,
     .offset_ = offsetof(Response, camera_info_topics),
-    .size_function = velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__size_function__GetVisualTopics_Response__camera_info_topics,
-    .get_const_function = velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__get_const_function__GetVisualTopics_Response__camera_info_topics,
-    .get_function = velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__get_function__GetVisualTopics_Response__camera_info_topics,
-    .fetch_function = velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__fetch_function__GetVisualTopics_Response__camera_info_topics,
-    .assign_function = velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__assign_function__GetVisualTopics_Response__camera_info_topics,
-    .resize_function = velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__resize_function__GetVisualTopics_Response__camera_info_topics,
+    .size_function =
+      velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__size_function__GetVisualTopics_Response__camera_info_topics,
+    .get_const_function =
+      velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__get_const_function__GetVisualTopics_Response__camera_info_topics,
+    .get_function =
+      velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__get_function__GetVisualTopics_Response__camera_info_topics,
+    .fetch_function =
+      velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__fetch_function__GetVisualTopics_Response__camera_info_topics,
+    .assign_function =
+      velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__assign_function__GetVisualTopics_Response__camera_info_topics,
+    .resize_function =
+      velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__resize_function__GetVisualTopics_Response__camera_info_topics,
   },
   {
     .name_ = "point_cloud_topics",
     .type_id_ = rosidl_typesupport_introspection_c__ROS_TYPE_STRING,
     .is_array_ = true,
     .offset_ = offsetof(Response, point_cloud_topics),
-    .size_function = velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__size_function__GetVisualTopics_Response__point_cloud_topics,
-    .get_const_function = velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__get_const_function__GetVisualTopics_Response__point_cloud_topics,
-    .get_function = velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__get_function__GetVisualTopics_Response__point_cloud_topics,
-    .fetch_function = velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__fetch_function__GetVisualTopics_Response__point_cloud_topics,
-    .assign_function = velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__assign_function__GetVisualTopics_Response__point_cloud_topics,
-    .resize_function = velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__resize_function__GetVisualTopics_Response__point_cloud_topics,
+    .size_function =
+      velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__size_function__GetVisualTopics_Response__point_cloud_topics,
+    .get_const_function =
+      velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__get_const_function__GetVisualTopics_Response__point_cloud_topics,
+    .get_function =
+      velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__get_function__GetVisualTopics_Response__point_cloud_topics,
+    .fetch_function =
+      velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__fetch_function__GetVisualTopics_Response__point_cloud_topics,
+    .assign_function =
+      velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__assign_function__GetVisualTopics_Response__point_cloud_topics,
+    .resize_function =
+      velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__resize_function__GetVisualTopics_Response__point_cloud_topics,
   },
 };
 
 /* GetVisualTopics_Request: members record, handle and getter; the getter fills in the identifier. */
 
-static const MessageMembers velmora__srv__GetVisualTopics_Request__rosidl_typesupport_introspection_c__GetVisualTopics_Request_message_members = {
+static const MessageMembers
+  velmora__srv__GetVisualTopics_Request__rosidl_typesupport_introspection_c__GetVisualTopics_Request_message_members
+  =
+  {
   .message_namespace_ = "velmora__srv",
   .message_name_ = "GetVisualTopics_Request",
-  .member_count_ = sizeof(velmora__srv__GetVisualTopics_Request__rosidl_typesupport_introspection_c__GetVisualTopics_Request_message_member_array) /
-    sizeof(velmora__srv__GetVisualTopics_Request__rosidl_typesupport_introspection_c__GetVisualTopics_Request_message_member_array[0]),
+  .member_count_ =
+    sizeof(
+    velmora__srv__GetVisualTopics_Request__rosidl_typesupport_introspection_c__GetVisualTopics_Request_message_member_array)
+    /
+    sizeof(
+    velmora__srv__GetVisualTopics_Request__rosidl_typesupport_introspection_c__GetVisualTopics_Request_message_member_array
+    [0]),
   .size_of_ = sizeof(Request),
-  .members_ = velmora__srv__GetVisualTopics_Request__rosidl_typesupport_introspection_c__GetVisualTopics_Request_message_member_array,
-  .init_function = velmora__srv__GetVisualTopics_Request__rosidl_typesupport_introspection_c__GetVisualTopics_Request_init_function,
-  .fini_function = velmora__srv__GetVisualTopics_Request__rosidl_typesupport_introspection_c__GetVisualTopics_Request_fini_function,
-};
+  .members_ =
+    velmora__srv__GetVisualTopics_Request__rosidl_typesupport_introspection_c__GetVisualTopics_Request_message_member_array,
+  .init_function =
+    velmora__srv__GetVisualTopics_Request__rosidl_typesupport_introspection_c__GetVisualTopics_Request_init_function,
+  .fini_function =
+    velmora__srv__GetVisualTopics_Request__rosidl_typesupport_introspection_c__GetVisualTopics_Request_fini_function,
+  };
 
-static rosidl_message_type_support_t velmora__srv__GetVisualTopics_Request__rosidl_typesupport_introspection_c__GetVisualTopics_Request_message_type_support_handle = {
+static rosidl_message_type_support_t
+  velmora__srv__GetVisualTopics_Request__rosidl_typesupport_introspection_c__GetVisualTopics_Request_message_type_support_handle
+  =
+  {
   .typesupport_identifier = NULL,
-  .data = &velmora__srv__GetVisualTopics_Request__rosidl_typesupport_introspection_c__GetVisualTopics_Request_message_members,
+  .data =
+    &
+    velmora__srv__GetVisualTopics_Request__rosidl_typesupport_introspection_c__GetVisualTopics_Request_message_members,
   .func = get_message_typesupport_handle_function,
-};
+  };
 
-static pthread_once_t velmora__srv__GetVisualTopics_Request__rosidl_typesupport_introspection_c__GetVisualTopics_Request_first_call = PTHREAD_ONCE_INIT;
+static pthread_once_t
+  velmora__srv__GetVisualTopics_Request__rosidl_typesupport_introspection_c__GetVisualTopics_Request_first_call
+  =
+  PTHREAD_ONCE_INIT;
 
-static void velmora__srv__GetVisualTopics_Request__rosidl_typesupport_introspection_c__GetVisualTopics_Request_complete(void)
+static void
+velmora__srv__GetVisualTopics_Request__rosidl_typesupport_introspection_c__GetVisualTopics_Request_complete(
+  void)
 {
-  complete_identifier(&velmora__srv__GetVisualTopics_Request__rosidl_typesupport_introspection_c__GetVisualTopics_Request_message_type_support_handle.typesupport_identifier);
+  complete_identifier(
+    &velmora__srv__GetVisualTopics_Request__rosidl_typesupport_introspection_c__GetVisualTopics_Request_message_type_support_handle.typesupport_identifier);
 }
 
 const rosidl_message_type_support_t *
-rosidl_typesupport_introspection_c__get_message_type_support_handle__velmora__srv__GetVisualTopics_Request(void)
+rosidl_typesupport_introspection_c__get_message_type_support_handle__velmora__srv__GetVisualTopics_Request(
+  void)
 {
-  complete_with_first_call_once(&velmora__srv__GetVisualTopics_Request__rosidl_typesupport_introspection_c__GetVisualTopics_Request_first_call, velmora__srv__GetVisualTopics_Request__rosidl_typesupport_introspection_c__GetVisualTopics_Request_complete);
-  return &velmora__srv__GetVisualTopics_Request__rosidl_typesupport_introspection_c__GetVisualTopics_Request_message_type_support_handle;
+  complete_with_first_call_once(
+    &velmora__srv__GetVisualTopics_Request__rosidl_typesupport_introspection_c__GetVisualTopics_Request_first_call,
+    velmora__srv__GetVisualTopics_Request__rosidl_typesupport_introspection_c__GetVisualTopics_Request_complete);
+  return &
+         velmora__srv__GetVisualTopics_Request__rosidl_typesupport_introspection_c__GetVisualTopics_Request_message_type_support_handle;
 }
 
 /* GetVisualTopics_Response: members record, handle and getter; the getter fills in the identifier. */
 
-static const MessageMembers velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__GetVisualTopics_Response_message_members = {
+static const MessageMembers
+  velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__GetVisualTopics_Response_message_members
+  =
+  {
   .message_namespace_ = "velmora__srv",
   .message_name_ = "GetVisualTopics_Response",
-  .member_count_ = sizeof(velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__GetVisualTopics_Response_message_member_array) /
-    sizeof(velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__GetVisualTopics_Response_message_member_array[0]),
+  .member_count_ =
+    sizeof(
+    velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__GetVisualTopics_Response_message_member_array)
+    /
+    sizeof(
+    velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__GetVisualTopics_Response_message_member_array
+    [0]),
   .size_of_ = sizeof(Response),
-  .members_ = velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__GetVisualTopics_Response_message_member_array,
-  .init_function = velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__GetVisualTopics_Response_init_function,
-  .fini_function = velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__GetVisualTopics_Response_fini_function,
-};
+  .members_ =
+    velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__GetVisualTopics_Response_message_member_array,
+  .init_function =
+    velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__GetVisualTopics_Response_init_function,
+  .fini_function =
+    velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__GetVisualTopics_Response_fini_function,
+  };
 
-static rosidl_message_type_support_t velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__GetVisualTopics_Response_message_type_support_handle = {
+static rosidl_message_type_support_t
+  velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__GetVisualTopics_Response_message_type_support_handle
+  =
+  {
   .typesupport_identifier = NULL,
-  .data = &velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__GetVisualTopics_Response_message_members,
+  .data =
+    &
+    velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__GetVisualTopics_Response_message_members,
   .func = get_message_typesupport_handle_function,
-};
+  };
 
-static pthread_once_t velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__GetVisualTopics_Response_first_call = PTHREAD_ONCE_INIT;
+static pthread_once_t
+  velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__GetVisualTopics_Response_first_call
+  =
+  PTHREAD_ONCE_INIT;
 
-static void velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__GetVisualTopics_Response_complete(void)
+static void
+velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__GetVisualTopics_Response_complete(
+  void)
 {
-  complete_identifier(&velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__GetVisualTopics_Response_message_type_support_handle.typesupport_identifier);
+  complete_identifier(
+    &velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__GetVisualTopics_Response_message_type_support_handle.typesupport_identifier);
 }
 
 const rosidl_message_type_support_t *
-rosidl_typesupport_introspection_c__get_message_type_support_handle__velmora__srv__GetVisualTopics_Response(void)
+rosidl_typesupport_introspection_c__get_message_type_support_handle__velmora__srv__GetVisualTopics_Response(
+  void)
 {
-  complete_with_first_call_once(&velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__GetVisualTopics_Response_first_call, velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__GetVisualTopics_Response_complete);
-  return &velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__GetVisualTopics_Response_message_type_support_handle;
+  complete_with_first_call_once(
+    &velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__GetVisualTopics_Response_first_call,
+    velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__GetVisualTopics_Response_complete);
+  return &
+         velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__GetVisualTopics_Response_message_type_support_handle;
 }
 
 /* The service; the getter fills in the identifier and both members pointers. */
 
-static rosidl_typesupport_introspection_c__ServiceMembers velmora__srv__detail__get_visual_topics__rosidl_typesupport_introspection_c__GetVisualTopics_service_members = {
+static rosidl_typesupport_introspection_c__ServiceMembers
+  velmora__srv__detail__get_visual_topics__rosidl_typesupport_introspection_c__GetVisualTopics_service_members
+  =
+  {
   .service_namespace_ = "velmora__srv",
   .service_name_ = "GetVisualTopics",
   .request_members_ = NULL,
   .response_members_ = NULL,
-};
+  };
 
-static rosidl_service_type_support_t velmora__srv__detail__get_visual_topics__rosidl_typesupport_introspection_c__GetVisualTopics_service_type_support_handle = {
+static rosidl_service_type_support_t
+  velmora__srv__detail__get_visual_topics__rosidl_typesupport_introspection_c__GetVisualTopics_service_type_support_handle
+  =
+  {
   .typesupport_identifier = NULL,
-  .data = &velmora__srv__detail__get_visual_topics__rosidl_typesupport_introspection_c__GetVisualTopics_service_members,
+  .data =
+    &
+    velmora__srv__detail__get_visual_topics__rosidl_typesupport_introspection_c__GetVisualTopics_service_members,
   .func = get_service_typesupport_handle_function,
-};
+  };
 
-static pthread_once_t velmora__srv__detail__get_visual_topics__rosidl_typesupport_introspection_c__GetVisualTopics_first_call = PTHREAD_ONCE_INIT;
+static pthread_once_t
+  velmora__srv__detail__get_visual_topics__rosidl_typesupport_introspection_c__GetVisualTopics_first_call
+  =
+  PTHREAD_ONCE_INIT;
 
-static void velmora__srv__detail__get_visual_topics__rosidl_typesupport_introspection_c__GetVisualTopics_complete(void)
+static void
+velmora__srv__detail__get_visual_topics__rosidl_typesupport_introspection_c__GetVisualTopics_complete(
+  void)
 {
-  complete_identifier(&velmora__srv__detail__get_visual_topics__rosidl_typesupport_introspection_c__GetVisualTopics_service_type_support_handle.typesupport_identifier);
+  complete_identifier(
+    &velmora__srv__detail__get_visual_topics__rosidl_typesupport_introspection_c__GetVisualTopics_service_type_support_handle.typesupport_identifier);
   complete_members(
     &velmora__srv__detail__get_visual_topics__rosidl_typesupport_introspection_c__GetVisualTopics_service_members.request_members_,
     rosidl_typesupport_introspection_c__get_message_type_support_handle__velmora__srv__GetVisualTopics_Request);
@@ -449,8 +569,12 @@ static void velmora__srv__detail__get_visual_topics__rosidl_typesupport_introspe
 }
 
 const rosidl_service_type_support_t *
-rosidl_typesupport_introspection_c__get_service_type_support_handle__velmora__srv__GetVisualTopics(void)
+rosidl_typesupport_introspection_c__get_service_type_support_handle__velmora__srv__GetVisualTopics(
+  void)
 {
-  complete_with_first_call_once(&velmora__srv__detail__get_visual_topics__rosidl_typesupport_introspection_c__GetVisualTopics_first_call, velmora__srv__detail__get_visual_topics__rosidl_typesupport_introspection_c__GetVisualTopics_complete);
-  return &velmora__srv__detail__get_visual_topics__rosidl_typesupport_introspection_c__GetVisualTopics_service_type_support_handle;
+  complete_with_first_call_once(
+    &velmora__srv__detail__get_visual_topics__rosidl_typesupport_introspection_c__GetVisualTopics_first_call,
+    velmora__srv__detail__get_visual_topics__rosidl_typesupport_introspection_c__GetVisualTopics_complete);
+  return &
+         velmora__srv__detail__get_visual_topics__rosidl_typesupport_introspection_c__GetVisualTopics_service_type_support_handle;
 }

@@ -86,12 +86,15 @@ void * list_item(void * untyped_list, size_t index)
 
 void list_fetch(const void * untyped_list, size_t index, void * untyped_value)
 {
-  *static_cast<String *>(untyped_value) = *static_cast<const String *>(list_item_const(untyped_list, index));
+  *static_cast<String *>(untyped_value) =
+    *static_cast<const String *>(list_item_const(untyped_list, index));
 }
 
 void list_assign(void * untyped_list, size_t index, const void * untyped_value)
 {
-  *static_cast<String *>(list_item(untyped_list, index)) = *static_cast<const String *>(untyped_value);
+  *static_cast<String *>(list_item(
+    untyped_list,
+    index)) = *static_cast<const String *>(untyped_value);
 }
 
 void list_resize(void * untyped_list, size_t size)
@@ -128,7 +131,8 @@ size_t size_function__GetVisualTopics_Response__depth_image_topics(const void * 
   return list_size(untyped_list);
 }
 
-const void * get_const_function__GetVisualTopics_Response__depth_image_topics(const void * untyped_list, size_t index)
+const void * get_const_function__GetVisualTopics_Response__depth_image_topics(
+  const void * untyped_list, size_t index)
 {
   return list_item_const(untyped_list, index);
 }
@@ -138,12 +142,18 @@ void * get_function__GetVisualTopics_Response__depth_image_topics(void * untyped
   return list_item(untyped_list, index);
 }
 
-void fetch_function__GetVisualTopics_Response__depth_image_topics(const void * untyped_list, size_t index, void * untyped_value)
+void fetch_function__GetVisualTopics_Response__depth_image_topics(
+  const void * untyped_list,
+  size_t index,
+  void * untyped_value)
 {
   list_fetch(untyped_list, index, untyped_value);
 }
 
-void assign_function__GetVisualTopics_Response__depth_image_topics(void * untyped_list, size_t index, const void * untyped_value)
+void assign_function__GetVisualTopics_Response__depth_image_topics(
+  void * untyped_list,
+  size_t index,
+  const void * untyped_value)
 {
   list_assign(untyped_list, index, untyped_value);
 }
@@ -158,7 +168,8 @@ size_t size_function__GetVisualTopics_Response__rgb_image_topics(const void * un
   return list_size(untyped_list);
 }
 
-const void * get_const_function__GetVisualTopics_Response__rgb_image_topics(const void * untyped_list, size_t index)
+const void * get_const_function__GetVisualTopics_Response__rgb_image_topics(
+  const void * untyped_list, size_t index)
 {
   return list_item_const(untyped_list, index);
 }
@@ -168,12 +179,16 @@ void * get_function__GetVisualTopics_Response__rgb_image_topics(void * untyped_l
   return list_item(untyped_list, index);
 }
 
-void fetch_function__GetVisualTopics_Response__rgb_image_topics(const void * untyped_list, size_t index, void * untyped_value)
+void fetch_function__GetVisualTopics_Response__rgb_image_topics(
+  const void * untyped_list,
+  size_t index, void * untyped_value)
 {
   list_fetch(untyped_list, index, untyped_value);
 }
 
-void assign_function__GetVisualTopics_Response__rgb_image_topics(void * untyped_list, size_t index, const void * untyped_value)
+void assign_function__GetVisualTopics_Response__rgb_image_topics(
+  void * untyped_list, size_t index,
+  const void * untyped_value)
 {
   list_assign(untyped_list, index, untyped_value);
 }
@@ -188,7 +203,8 @@ size_t size_function__GetVisualTopics_Response__camera_info_topics(const void * 
   return list_size(untyped_list);
 }
 
-const void * get_const_function__GetVisualTopics_Response__camera_info_topics(const void * untyped_list, size_t index)
+const void * get_const_function__GetVisualTopics_Response__camera_info_topics(
+  const void * untyped_list, size_t index)
 {
   return list_item_const(untyped_list, index);
 }
@@ -198,12 +214,18 @@ void * get_function__GetVisualTopics_Response__camera_info_topics(void * untyped
   return list_item(untyped_list, index);
 }
 
-void fetch_function__GetVisualTopics_Response__camera_info_topics(const void * untyped_list, size_t index, void * untyped_value)
+void fetch_function__GetVisualTopics_Response__camera_info_topics(
+  const void * untyped_list,
+  size_t index,
+  void * untyped_value)
 {
   list_fetch(untyped_list, index, untyped_value);
 }
 
-void assign_function__GetVisualTopics_Response__camera_info_topics(void * untyped_list, size_t index, const void * untyped_value)
+void assign_function__GetVisualTopics_Response__camera_info_topics(
+  void * untyped_list,
+  size_t index,
+  const void * untyped_value)
 {
   list_assign(untyped_list, index, untyped_value);
 }
@@ -218,7 +240,8 @@ size_t size_function__GetVisualTopics_Response__point_cloud_topics(const void * 
   return list_size(untyped_list);
 }
 
-const void * get_const_function__GetVisualTopics_Response__point_cloud_topics(const void * untyped_list, size_t index)
+const void * get_const_function__GetVisualTopics_Response__point_cloud_topics(
+  const void * untyped_list, size_t index)
 {
   return list_item_const(untyped_list, index);
 }
@@ -228,12 +251,18 @@ void * get_function__GetVisualTopics_Response__point_cloud_topics(void * untyped
   return list_item(untyped_list, index);
 }
 
-void fetch_function__GetVisualTopics_Response__point_cloud_topics(const void * untyped_list, size_t index, void * untyped_value)
+void fetch_function__GetVisualTopics_Response__point_cloud_topics(
+  const void * untyped_list,
+  size_t index,
+  void * untyped_value)
 {
   list_fetch(untyped_list, index, untyped_value);
 }
 
-void assign_function__GetVisualTopics_Response__point_cloud_topics(void * untyped_list, size_t index, const void * untyped_value)
+void assign_function__GetVisualTopics_Response__point_cloud_topics(
+  void * untyped_list,
+  size_t index,
+  const void * untyped_value)
 {
   list_assign(untyped_list, index, untyped_value);
 }

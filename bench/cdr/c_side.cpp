@@ -56,8 +56,12 @@ void c_serialize(benchmark::State & state, PayloadShape shape)
   const TopicLists lists = velmora_bench::make_topic_lists(shape);
   CResponse response(lists);
   FixedStream stream(velmora_bench::stream_capacity(lists));
-  measure(state, lists, [&] {
-      benchmark::DoNotOptimize(response_callbacks().cdr_serialize(&response.record(), stream.rewound()));
+  measure(
+    state, lists, [&] {
+      benchmark::DoNotOptimize(
+        response_callbacks().cdr_serialize(
+          &response.record(),
+          stream.rewound()));
     });
 }
 
@@ -65,7 +69,8 @@ void fastcdr_serialize(benchmark::State & state, PayloadShape shape)
 {
   const TopicLists lists = velmora_bench::make_topic_lists(shape);
   FixedStream stream(velmora_bench::stream_capacity(lists));
-  measure(state, lists, [&] {
+  measure(
+    state, lists, [&] {
       eprosima::fastcdr::Cdr & cdr = stream.rewound();
       for (const auto & list : lists) {
         cdr << list;
@@ -85,7 +90,8 @@ void c_deserialize_fresh(benchmark::State & state, PayloadShape shape)
 {
   const TopicLists lists = velmora_bench::make_topic_lists(shape);
   FixedStream stream(velmora_bench::fastcdr_octets(lists));
-  measure(state, lists, [&] {
+  measure(
+    state, lists, [&] {
       velmora__srv__GetVisualTopics_Response record{};
       benchmark::DoNotOptimize(response_callbacks().cdr_deserialize(stream.rewound(), &record));
       finalise(record);
@@ -97,8 +103,12 @@ void c_deserialize_reused(benchmark::State & state, PayloadShape shape)
   const TopicLists lists = velmora_bench::make_topic_lists(shape);
   FixedStream stream(velmora_bench::fastcdr_octets(lists));
   CResponse response(lists);
-  measure(state, lists, [&] {
-      benchmark::DoNotOptimize(response_callbacks().cdr_deserialize(stream.rewound(), &response.record()));
+  measure(
+    state, lists, [&] {
+      benchmark::DoNotOptimize(
+        response_callbacks().cdr_deserialize(
+          stream.rewound(),
+          &response.record()));
     });
 }
 
@@ -115,7 +125,8 @@ void fastcdr_deserialize_fresh(benchmark::State & state, PayloadShape shape)
 {
   const TopicLists lists = velmora_bench::make_topic_lists(shape);
   FixedStream stream(velmora_bench::fastcdr_octets(lists));
-  measure(state, lists, [&] {
+  measure(
+    state, lists, [&] {
       TopicLists received;
       fastcdr_read_into(stream, received);
     });
@@ -148,7 +159,8 @@ void replace_lists(velmora__srv__GetVisualTopics_Response & record, const TopicL
 void runtime_calls_fresh(benchmark::State & state, PayloadShape shape)
 {
   const TopicLists lists = velmora_bench::make_topic_lists(shape);
-  measure(state, lists, [&] {
+  measure(
+    state, lists, [&] {
       velmora__srv__GetVisualTopics_Response record{};
       replace_lists(record, lists);
       finalise(record);
@@ -167,7 +179,8 @@ void octet_copy(benchmark::State & state, PayloadShape shape)
   const TopicLists lists = velmora_bench::make_topic_lists(shape);
   const std::vector<char> octets = velmora_bench::fastcdr_octets(lists);
   std::vector<char> copy(octets.size());
-  measure(state, lists, [&] {
+  measure(
+    state, lists, [&] {
       std::memcpy(copy.data(), octets.data(), octets.size());
       benchmark::DoNotOptimize(copy.data());
     });
@@ -177,7 +190,8 @@ void c_exact_size(benchmark::State & state, PayloadShape shape)
 {
   const TopicLists lists = velmora_bench::make_topic_lists(shape);
   CResponse response(lists);
-  measure(state, lists, [&] {
+  measure(
+    state, lists, [&] {
       benchmark::DoNotOptimize(
         get_serialized_size_velmora__srv__GetVisualTopics_Response(&response.record(), 0));
     });
@@ -191,7 +205,8 @@ void response_copy(benchmark::State & state, PayloadShape shape)
   const TopicLists lists = velmora_bench::make_topic_lists(shape);
   CResponse from(lists);
   CResponse to(lists);
-  measure(state, lists, [&] {
+  measure(
+    state, lists, [&] {
       benchmark::DoNotOptimize(
         velmora__srv__GetVisualTopics_Response__copy(&from.record(), &to.record()));
     });
@@ -224,7 +239,8 @@ void sequence_copy(benchmark::State & state, PayloadShape shape)
   const TopicLists half = velmora_bench::make_topic_lists({shape.strings / 2});
   ResponseSequence from(half, 2);
   ResponseSequence to(half, 2);
-  measure(state, velmora_bench::make_topic_lists(shape), [&] {
+  measure(
+    state, velmora_bench::make_topic_lists(shape), [&] {
       benchmark::DoNotOptimize(
         velmora__srv__GetVisualTopics_Response__Sequence__copy(from.get(), to.get()));
     });
@@ -235,7 +251,8 @@ void sequence_copy_growing(benchmark::State & state, PayloadShape shape)
 {
   const TopicLists half = velmora_bench::make_topic_lists({shape.strings / 2});
   ResponseSequence from(half, 2);
-  measure(state, velmora_bench::make_topic_lists(shape), [&] {
+  measure(
+    state, velmora_bench::make_topic_lists(shape), [&] {
       ResponseSequence to(half, 0);
       benchmark::DoNotOptimize(
         velmora__srv__GetVisualTopics_Response__Sequence__copy(from.get(), to.get()));
@@ -288,27 +305,29 @@ BENCHMARK(c_request_deserialize);
 BENCHMARK(fastcdr_request_serialize);
 BENCHMARK(fastcdr_request_deserialize);
 
-[[maybe_unused]] const bool registered = velmora_bench::register_for_each_payload({
-  {"c_serialize", c_serialize},
-  {"fastcdr_serialize", fastcdr_serialize},
-  {"octet_copy", octet_copy},
-  {"c_deserialize_fresh", c_deserialize_fresh},
-  {"c_deserialize_reused", c_deserialize_reused},
-  {"runtime_calls_fresh", runtime_calls_fresh},
-  {"runtime_calls_reused", runtime_calls_reused},
-  {"fastcdr_deserialize_fresh", fastcdr_deserialize_fresh},
-  {"fastcdr_deserialize_reused", fastcdr_deserialize_reused},
-  {"c_exact_size", c_exact_size},
-  {"response_copy", response_copy},
-  {"sequence_copy", sequence_copy},
-  {"sequence_copy_growing", sequence_copy_growing},
-});
+[[maybe_unused]] const bool registered = velmora_bench::register_for_each_payload(
+  {
+    {"c_serialize", c_serialize},
+    {"fastcdr_serialize", fastcdr_serialize},
+    {"octet_copy", octet_copy},
+    {"c_deserialize_fresh", c_deserialize_fresh},
+    {"c_deserialize_reused", c_deserialize_reused},
+    {"runtime_calls_fresh", runtime_calls_fresh},
+    {"runtime_calls_reused", runtime_calls_reused},
+    {"fastcdr_deserialize_fresh", fastcdr_deserialize_fresh},
+    {"fastcdr_deserialize_reused", fastcdr_deserialize_reused},
+    {"c_exact_size", c_exact_size},
+    {"response_copy", response_copy},
+    {"sequence_copy", sequence_copy},
+    {"sequence_copy_growing", sequence_copy_growing},
+  });
 
-[[maybe_unused]] const bool registered_by_length = velmora_bench::register_for_each_length({
-  {"c_serialize", c_serialize},
-  {"fastcdr_serialize", fastcdr_serialize},
-  {"c_deserialize_reused", c_deserialize_reused},
-  {"fastcdr_deserialize_reused", fastcdr_deserialize_reused},
-});
+[[maybe_unused]] const bool registered_by_length = velmora_bench::register_for_each_length(
+  {
+    {"c_serialize", c_serialize},
+    {"fastcdr_serialize", fastcdr_serialize},
+    {"c_deserialize_reused", c_deserialize_reused},
+    {"fastcdr_deserialize_reused", fastcdr_deserialize_reused},
+  });
 
 }  // namespace

@@ -37,7 +37,8 @@ void cpp_serialize(benchmark::State & state, PayloadShape shape)
   const TopicLists lists = velmora_bench::make_topic_lists(shape);
   const GetVisualTopics_Response response = velmora_bench::cpp_response(lists);
   FixedStream stream(velmora_bench::stream_capacity(lists));
-  measure(state, lists, [&] {
+  measure(
+    state, lists, [&] {
       benchmark::DoNotOptimize(ts::cdr_serialize(response, stream.rewound()));
     });
 }
@@ -47,7 +48,8 @@ void cpp_deserialize_fresh(benchmark::State & state, PayloadShape shape)
 {
   const TopicLists lists = velmora_bench::make_topic_lists(shape);
   FixedStream stream(velmora_bench::fastcdr_octets(lists));
-  measure(state, lists, [&] {
+  measure(
+    state, lists, [&] {
       GetVisualTopics_Response response;
       benchmark::DoNotOptimize(ts::cdr_deserialize(stream.rewound(), response));
       benchmark::DoNotOptimize(response);
@@ -60,7 +62,8 @@ void cpp_deserialize_reused(benchmark::State & state, PayloadShape shape)
   const TopicLists lists = velmora_bench::make_topic_lists(shape);
   FixedStream stream(velmora_bench::fastcdr_octets(lists));
   GetVisualTopics_Response response;
-  measure(state, lists, [&] {
+  measure(
+    state, lists, [&] {
       benchmark::DoNotOptimize(ts::cdr_deserialize(stream.rewound(), response));
     });
 }
@@ -69,7 +72,8 @@ void cpp_exact_size(benchmark::State & state, PayloadShape shape)
 {
   const TopicLists lists = velmora_bench::make_topic_lists(shape);
   const GetVisualTopics_Response response = velmora_bench::cpp_response(lists);
-  measure(state, lists, [&] {
+  measure(
+    state, lists, [&] {
       benchmark::DoNotOptimize(ts::get_serialized_size(response, 0));
     });
 }
@@ -98,16 +102,18 @@ void cpp_request_deserialize(benchmark::State & state)
 BENCHMARK(cpp_request_serialize);
 BENCHMARK(cpp_request_deserialize);
 
-[[maybe_unused]] const bool registered = velmora_bench::register_for_each_payload({
-  {"cpp_serialize", cpp_serialize},
-  {"cpp_deserialize_fresh", cpp_deserialize_fresh},
-  {"cpp_deserialize_reused", cpp_deserialize_reused},
-  {"cpp_exact_size", cpp_exact_size},
-});
+[[maybe_unused]] const bool registered = velmora_bench::register_for_each_payload(
+  {
+    {"cpp_serialize", cpp_serialize},
+    {"cpp_deserialize_fresh", cpp_deserialize_fresh},
+    {"cpp_deserialize_reused", cpp_deserialize_reused},
+    {"cpp_exact_size", cpp_exact_size},
+  });
 
-[[maybe_unused]] const bool registered_by_length = velmora_bench::register_for_each_length({
-  {"cpp_serialize", cpp_serialize},
-  {"cpp_deserialize_reused", cpp_deserialize_reused},
-});
+[[maybe_unused]] const bool registered_by_length = velmora_bench::register_for_each_length(
+  {
+    {"cpp_serialize", cpp_serialize},
+    {"cpp_deserialize_reused", cpp_deserialize_reused},
+  });
 
 }  // namespace

@@ -52,7 +52,11 @@ using CppResponse = velmora::srv::GetVisualTopics_Response;
 
 constexpr uint32_t call_timeout_ms = 20000;
 
-struct NodeDeleter {void operator()(velmora_mw_node_t * node) const {velmora_mw_node_destroy(node);}};
+struct NodeDeleter {void operator()(velmora_mw_node_t * node) const
+  {
+    velmora_mw_node_destroy(node);
+  }
+};
 struct ClientDeleter
 {
   void operator()(velmora_mw_client_t * client) const {velmora_mw_client_destroy(client);}
@@ -117,7 +121,8 @@ int serve(const Setup & setup, int stop)
     velmora_test::fill(answer, velmora_test::many_names(setup.strings));
     const auto node = make_node(setup);
     velmora_mw_server_t * server = nullptr;
-    check(velmora_mw_server_create(
+    check(
+      velmora_mw_server_create(
         node.get(), service_of(setup).c_str(),
         rosidl_typesupport_cpp::get_message_type_support_handle<CppRequest>(),
         rosidl_typesupport_cpp::get_message_type_support_handle<CppResponse>(), &server),
@@ -144,7 +149,8 @@ public:
   : node_(make_node(setup))
   {
     velmora_mw_client_t * client = nullptr;
-    check(velmora_mw_client_create(
+    check(
+      velmora_mw_client_create(
         node_.get(), service_of(setup).c_str(),
         rosidl_typesupport_c__get_message_type_support_handle__velmora__srv__GetVisualTopics_Request(),
         rosidl_typesupport_c__get_message_type_support_handle__velmora__srv__GetVisualTopics_Response(),
@@ -202,7 +208,9 @@ Client & client_for(const Setup & setup)
 double percentile(std::vector<double> & values, double fraction)
 {
   const size_t index = std::min(values.size() - 1, static_cast<size_t>(fraction * values.size()));
-  std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(index), values.end());
+  std::nth_element(
+    values.begin(), values.begin() + static_cast<std::ptrdiff_t>(index),
+    values.end());
   return values[index];
 }
 
@@ -239,7 +247,8 @@ int main(int argc, char ** argv)
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
     return 1;
   }
-  benchmark::AddCustomContext("network", enter_own_network() ?
+  benchmark::AddCustomContext(
+    "network", enter_own_network() ?
     "a network namespace of its own with only lo" : "this machine's lo, loopback-only settings");
   run_domain();
   std::vector<std::unique_ptr<ChildProcess>> servers;

@@ -28,7 +28,9 @@
 #include "velmora/srv/detail/get_visual_topics__struct.h"
 
 extern "C" {
-bool velmora__srv__get_visual_topics__response__convert_from_py(PyObject * pymsg, void * ros_message);
+bool velmora__srv__get_visual_topics__response__convert_from_py(
+  PyObject * pymsg,
+  void * ros_message);
 PyObject * velmora__srv__get_visual_topics__response__convert_to_py(void * ros_message);
 }
 
@@ -58,7 +60,8 @@ class Ref
 public:
   explicit Ref(PyObject * object, const char * what = "a Python call")
   : object_(checked(object, what)) {}
-  Ref(Ref && other) noexcept : object_(other.object_) {other.object_ = nullptr;}
+  Ref(Ref && other) noexcept
+  : object_(other.object_) {other.object_ = nullptr;}
   Ref(const Ref &) = delete;
   Ref & operator=(const Ref &) = delete;
   ~Ref() {Py_XDECREF(object_);}
@@ -86,9 +89,11 @@ Ref python_lists(const TopicLists & lists, bool as_bytes)
     for (size_t i = 0; i < lists[field].size(); ++i) {
       const std::string & text = lists[field][i];
       const auto size = static_cast<Py_ssize_t>(text.size());
-      PyList_SET_ITEM(list, static_cast<Py_ssize_t>(i), checked(as_bytes ?
-        PyBytes_FromStringAndSize(text.data(), size) :
-        PyUnicode_DecodeUTF8(text.data(), size, "strict"), "a string"));
+      PyList_SET_ITEM(
+        list, static_cast<Py_ssize_t>(i), checked(
+          as_bytes ?
+          PyBytes_FromStringAndSize(text.data(), size) :
+          PyUnicode_DecodeUTF8(text.data(), size, "strict"), "a string"));
     }
     PyTuple_SET_ITEM(result.get(), static_cast<Py_ssize_t>(field), list);
   }
@@ -99,8 +104,10 @@ Ref response_object(const Ref & lists)
 {
   Ref response(PyObject_CallNoArgs(response_class()), "the response");
   for (size_t field = 0; field < 4; ++field) {
-    checked(PyObject_SetAttrString(response.get(), kFields[field],
-      PyTuple_GET_ITEM(lists.get(), field)) == 0 ? Py_None : nullptr, "an attribute store");
+    checked(
+      PyObject_SetAttrString(
+        response.get(), kFields[field],
+        PyTuple_GET_ITEM(lists.get(), field)) == 0 ? Py_None : nullptr, "an attribute store");
   }
   return response;
 }
@@ -125,7 +132,8 @@ void py_convert_from_py(benchmark::State & state, PayloadShape shape)
   velmora__srv__GetVisualTopics_Response record{};
   velmora__srv__GetVisualTopics_Response__init(&record);
   for (auto _ : state) {
-    checked(velmora__srv__get_visual_topics__response__convert_from_py(response.get(), &record) ?
+    checked(
+      velmora__srv__get_visual_topics__response__convert_from_py(response.get(), &record) ?
       Py_None : nullptr, "convert_from_py");
   }
   velmora__srv__GetVisualTopics_Response__fini(&record);
@@ -140,7 +148,8 @@ void py_convert_to_py(benchmark::State & state, PayloadShape shape)
   velmora__srv__GetVisualTopics_Response__init(&record);
   velmora__srv__get_visual_topics__response__convert_from_py(response.get(), &record);
   for (auto _ : state) {
-    Ref converted(velmora__srv__get_visual_topics__response__convert_to_py(&record), "convert_to_py");
+    Ref converted(velmora__srv__get_visual_topics__response__convert_to_py(&record),
+      "convert_to_py");
   }
   velmora__srv__GetVisualTopics_Response__fini(&record);
   count_elements(state, lists);
@@ -171,8 +180,10 @@ void py_attributes_to_py(benchmark::State & state, PayloadShape shape)
     Ref module(PyImport_ImportModule("velmora.srv._get_visual_topics"));
     Ref fresh(PyObject_CallNoArgs(response_class()));
     for (size_t field = 0; field < 4; ++field) {
-      checked(PyObject_SetAttrString(fresh.get(), kFields[field],
-        PyTuple_GET_ITEM(values.get(), field)) == 0 ? Py_None : nullptr, "an attribute store");
+      checked(
+        PyObject_SetAttrString(
+          fresh.get(), kFields[field],
+          PyTuple_GET_ITEM(values.get(), field)) == 0 ? Py_None : nullptr, "an attribute store");
     }
   }
   count_elements(state, lists);
@@ -195,24 +206,27 @@ void string_work_floor(
 
 void py_encode_floor(benchmark::State & state, PayloadShape shape)
 {
-  string_work_floor(state, shape, false, "encode",
+  string_work_floor(
+    state, shape, false, "encode",
     "def encode(lists):\n    return [list(map(str.encode, items)) for items in lists]\n");
 }
 
 void py_decode_floor(benchmark::State & state, PayloadShape shape)
 {
-  string_work_floor(state, shape, true, "decode",
+  string_work_floor(
+    state, shape, true, "decode",
     "def decode(lists):\n    return [list(map(bytes.decode, items)) for items in lists]\n");
 }
 
-[[maybe_unused]] const bool registered = velmora_bench::register_for_each_payload({
-  {"py_convert_from_py", py_convert_from_py},
-  {"py_convert_to_py", py_convert_to_py},
-  {"py_attributes_from_py", py_attributes_from_py},
-  {"py_attributes_to_py", py_attributes_to_py},
-  {"py_encode_floor", py_encode_floor},
-  {"py_decode_floor", py_decode_floor},
-});
+[[maybe_unused]] const bool registered = velmora_bench::register_for_each_payload(
+  {
+    {"py_convert_from_py", py_convert_from_py},
+    {"py_convert_to_py", py_convert_to_py},
+    {"py_attributes_from_py", py_attributes_from_py},
+    {"py_attributes_to_py", py_attributes_to_py},
+    {"py_encode_floor", py_encode_floor},
+    {"py_decode_floor", py_decode_floor},
+  });
 
 }  // namespace
 
@@ -224,7 +238,8 @@ int main(int argc, char ** argv)
   checked(PyStatus_Exception(Py_InitializeFromConfig(&config)) ? nullptr : Py_None, "Python");
   PyConfig_Clear(&config);
   Ref package_dir(PyUnicode_DecodeFSDefault(VELMORA_BENCH_PYTHON_DIR));
-  checked(PyList_Insert(PySys_GetObject("path"), 0, package_dir.get()) == 0 ? Py_None : nullptr,
+  checked(
+    PyList_Insert(PySys_GetObject("path"), 0, package_dir.get()) == 0 ? Py_None : nullptr,
     "sys.path");
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -47,11 +47,12 @@ velmora_mw_status_t guarded(Make make)
   }
 }
 
-template<typename T, typename... Args>
+template<typename T, typename ... Args>
 velmora_mw_status_t make_state(void ** state, Args &&... args)
 {
   *state = nullptr;
-  return guarded([&] {
+  return guarded(
+    [&] {
       *state = std::make_unique<T>(std::forward<Args>(args)...).release();
       return VELMORA_MW_OK;
     });
@@ -67,7 +68,8 @@ void node_destroy(void * node) {std::unique_ptr<Node>(static_cast<Node *>(node))
 velmora_mw_status_t node_visit_writers(
   void * node, velmora_mw_writer_visitor_t visitor, void * context, uint64_t * changes)
 {
-  return guarded([&] {
+  return guarded(
+    [&] {
       static_cast<Node *>(node)->visit_writers(visitor, context, changes);
       return VELMORA_MW_OK;
     });
@@ -77,8 +79,9 @@ velmora_mw_status_t client_create(
   void * node, const char * service, const rosidl_message_type_support_t * request_type,
   const rosidl_message_type_support_t * response_type, void ** client)
 {
-  return make_state<Client>(client, *static_cast<Node *>(node), std::string(service),
-           request_type, response_type);
+  return make_state<Client>(
+    client, *static_cast<Node *>(node), std::string(service),
+    request_type, response_type);
 }
 
 void client_destroy(void * client) {std::unique_ptr<Client>(static_cast<Client *>(client));}
@@ -93,8 +96,9 @@ velmora_mw_status_t server_create(
   void * node, const char * service, const rosidl_message_type_support_t * request_type,
   const rosidl_message_type_support_t * response_type, void ** server)
 {
-  return make_state<Server>(server, *static_cast<Node *>(node), std::string(service),
-           request_type, response_type);
+  return make_state<Server>(
+    server, *static_cast<Node *>(node), std::string(service),
+    request_type, response_type);
 }
 
 void server_destroy(void * server) {std::unique_ptr<Server>(static_cast<Server *>(server));}
@@ -102,7 +106,8 @@ void server_destroy(void * server) {std::unique_ptr<Server>(static_cast<Server *
 velmora_mw_status_t server_take_request(
   void * server, void * request, velmora_mw_request_id_t * id, uint32_t timeout_ms)
 {
-  return guarded([&] {
+  return guarded(
+    [&] {
       return static_cast<Server *>(server)->take_request(request, id, timeout_ms);
     });
 }

@@ -110,7 +110,7 @@ void Node::take_publications()
   constexpr size_t kBatch = 64;
   void * samples[kBatch] = {};
   dds_sample_info_t infos[kBatch];
-  for (;;) {
+  for (;; ) {
     const dds_return_t taken = dds_take(publications_.get(), samples, infos, kBatch, kBatch);
     if (taken <= 0) {
       break;

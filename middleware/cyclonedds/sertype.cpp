@@ -248,7 +248,8 @@ void free_samples(const ddsi_sertype *, void ** ptrs, size_t count, dds_free_op_
 
 bool equal_types(const ddsi_sertype * a, const ddsi_sertype * b)
 {
-  return ours(a).type.tables() == ours(b).type.tables() && ours(a).with_header == ours(b).with_header;
+  return ours(a).type.tables() == ours(b).type.tables() &&
+         ours(a).with_header == ours(b).with_header;
 }
 
 uint32_t hash_type(const ddsi_sertype * sertype)
@@ -319,9 +320,11 @@ const ddsi_sertype_ops sertype_ops = {
 ddsi_sertype * make_sertype(
   const std::string & type_name, const icdr::MessageType & type, bool with_header)
 {
-  auto sertype = std::make_unique<IntrospectionSertype>(IntrospectionSertype{{}, type, with_header});
+  auto sertype =
+    std::make_unique<IntrospectionSertype>(IntrospectionSertype{{}, type, with_header});
   ddsi_sertype_init_flags(
-    &sertype->base, type_name.c_str(), &sertype_ops, &serdata_ops, DDSI_SERTYPE_FLAG_TOPICKIND_NO_KEY);
+    &sertype->base,
+    type_name.c_str(), &sertype_ops, &serdata_ops, DDSI_SERTYPE_FLAG_TOPICKIND_NO_KEY);
   sertype->base.allowed_data_representation = DDS_DATA_REPRESENTATION_FLAG_XCDR1;
   return &sertype.release()->base;
 }
@@ -385,7 +388,10 @@ icdr::ReadStatus read_message(const ddsi_serdata * serdata, void * message)
   const IntrospectionSertype & type = ours(serdata->type);
   icdr::CdrReader reader(nullptr, 0, icdr::ByteOrder::little);
   RequestHeader header{};
-  if (!payload_reader(ours(serdata), reader) || (type.with_header && !header_from(reader, header))) {
+  if (!payload_reader(
+      ours(serdata),
+      reader) || (type.with_header && !header_from(reader, header)))
+  {
     return icdr::ReadStatus::truncated;
   }
   return type.type.deserialize(reader, message);

@@ -40,7 +40,9 @@ std::string client_user_data(uint64_t writer_id)
   return text;
 }
 
-Entity service_topic(Node & node, const std::string & name, const rosidl_message_type_support_t * handle)
+Entity service_topic(
+  Node & node, const std::string & name,
+  const rosidl_message_type_support_t * handle)
 {
   const ServiceQos qos;
   return make_topic(node, name, icdr::MessageType(handle), true, qos.get());
@@ -137,7 +139,8 @@ Client::Client(
 : topics_(node, service, request_type, response_type)
 {
   const ServiceQos qos;
-  writer_ = Entity(dds_create_writer(node.participant(), topics_.request.get(), qos.get(), nullptr));
+  writer_ =
+    Entity(dds_create_writer(node.participant(), topics_.request.get(), qos.get(), nullptr));
   if (dds_get_instance_handle(writer_.get(), &writer_id_) != DDS_RETCODE_OK) {
     throw std::runtime_error("Cyclone DDS: no writer id");
   }
@@ -159,7 +162,7 @@ velmora_mw_status_t Client::call(const void * request, void * response, uint32_t
   const RequestHeader header{writer_id_, ++last_sequence_};
   const OutgoingSample sample{&header, request};
   dds_time_t next_send = dds_time();
-  for (;;) {
+  for (;; ) {
     const dds_time_t now = dds_time();
     if (now >= deadline) {
       return VELMORA_MW_TIMEOUT;
@@ -172,7 +175,7 @@ velmora_mw_status_t Client::call(const void * request, void * response, uint32_t
     }
     wait_until(waitset_, next_send < deadline ? next_send : deadline);
     // Replies to other clients, and to this one's earlier calls, are dropped.
-    for (;;) {
+    for (;; ) {
       Received reply;
       if (!reply.take(reader_)) {
         break;
@@ -194,7 +197,8 @@ Server::Server(
 : topics_(node, service, request_type, response_type)
 {
   const ServiceQos qos;
-  reader_ = Entity(dds_create_reader(node.participant(), topics_.request.get(), qos.get(), nullptr));
+  reader_ =
+    Entity(dds_create_reader(node.participant(), topics_.request.get(), qos.get(), nullptr));
   writer_ = Entity(dds_create_writer(node.participant(), topics_.reply.get(), qos.get(), nullptr));
   waitset_ = reader_waitset(node, reader_);
 }
@@ -203,7 +207,7 @@ velmora_mw_status_t Server::take_request(
   void * request, velmora_mw_request_id_t * id, uint32_t timeout_ms)
 {
   const dds_time_t deadline = dds_time() + DDS_MSECS(timeout_ms);
-  for (;;) {
+  for (;; ) {
     Received received;
     if (received.take(reader_)) {
       if (!received.valid()) {
@@ -231,7 +235,7 @@ bool Server::hears_client(uint64_t writer_id)
   const std::string expected = client_user_data(writer_id);
   std::vector<dds_instance_handle_t> readers(16);
   dds_return_t count = 0;
-  for (;;) {
+  for (;; ) {
     count = dds_get_matched_subscriptions(writer_.get(), readers.data(), readers.size());
     if (count <= static_cast<dds_return_t>(readers.size())) {
       break;

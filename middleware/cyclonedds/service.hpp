@@ -104,7 +104,9 @@ public:
     Node & node, const std::string & service, const rosidl_message_type_support_t * request_type,
     const rosidl_message_type_support_t * response_type);
 
-  velmora_mw_status_t take_request(void * request, velmora_mw_request_id_t * id, uint32_t timeout_ms);
+  velmora_mw_status_t take_request(
+    void * request, velmora_mw_request_id_t * id,
+    uint32_t timeout_ms);
   velmora_mw_status_t send_reply(const velmora_mw_request_id_t * id, const void * response);
 
 private:

@@ -98,7 +98,8 @@ bool CallbacksType::serialize(void * data, SerializedPayload_t * payload)
     payload->encapsulation = sample.octets.size() > 1 && sample.octets[1] == 0x00 ? CDR_BE : CDR_LE;
     return true;
   }
-  return without_exceptions([&]() {
+  return without_exceptions(
+    [&]() {
       FastBuffer buffer(reinterpret_cast<char *>(payload->data), payload->max_size);
       Cdr cdr(buffer, sample.endianness, Cdr::DDS_CDR);
       cdr.serialize_encapsulation();
@@ -113,7 +114,8 @@ bool CallbacksType::deserialize(SerializedPayload_t * payload, void * data)
 {
   Sample & sample = sample_of(data);
   if (sample.message == nullptr) {
-    return without_exceptions([&]() {
+    return without_exceptions(
+      [&]() {
         sample.octets.assign(payload->data, payload->data + payload->length);
         return true;
       });
@@ -165,13 +167,16 @@ bool read_payload(
   const message_type_support_callbacks_t & callbacks, const uint8_t * octets, size_t length,
   void * message)
 {
-  return without_exceptions([&]() {
+  return without_exceptions(
+    [&]() {
       // FastBuffer does not write through a buffer it is given to read.
       FastBuffer buffer(reinterpret_cast<char *>(const_cast<uint8_t *>(octets)), length);
       Cdr cdr(buffer, Cdr::DEFAULT_ENDIAN, Cdr::DDS_CDR);
       cdr.read_encapsulation();
       // A parameter list would be read as plain fields.
-      return cdr.getDDSCdrPlFlag() != Cdr::DDS_CDR_WITH_PL && callbacks.cdr_deserialize(cdr, message);
+      return cdr.getDDSCdrPlFlag() != Cdr::DDS_CDR_WITH_PL && callbacks.cdr_deserialize(
+        cdr,
+        message);
     });
 }
 
@@ -184,7 +189,8 @@ const message_type_support_callbacks_t * cdr_callbacks(const rosidl_message_type
       cdr = handle->func(handle, rosidl_typesupport_fastrtps_cpp::typesupport_identifier);
     }
   }
-  return cdr == nullptr ? nullptr : static_cast<const message_type_support_callbacks_t *>(cdr->data);
+  return cdr ==
+         nullptr ? nullptr : static_cast<const message_type_support_callbacks_t *>(cdr->data);
 }
 
 // TypeSupport only adopts a raw pointer.

@@ -57,9 +57,9 @@ std::vector<std::string> entries_of(const std::string & value)
 [[noreturn]] void reject(size_t id, const std::string & entry, const std::string & reason)
 {
   throw Failure(
-    VELMORA_MW_INVALID_ARGUMENT,
-    std::string(variable) + ": server " + std::to_string(id) + " (\"" + entry + "\"): " +
-    reason + "; expected ADDRESS:PORT entries separated by ';'");
+          VELMORA_MW_INVALID_ARGUMENT,
+          std::string(variable) + ": server " + std::to_string(id) + " (\"" + entry + "\"): " +
+          reason + "; expected ADDRESS:PORT entries separated by ';'");
 }
 
 std::string checked_address(size_t id, const std::string & entry, const std::string & text)
@@ -118,8 +118,8 @@ std::vector<DiscoveryServer> parse_discovery_servers(const char * value)
   const std::vector<std::string> entries = entries_of(text);
   if (entries.size() > max_entries) {
     throw Failure(
-      VELMORA_MW_INVALID_ARGUMENT,
-      std::string(variable) + ": more than " + std::to_string(max_entries) + " entries");
+            VELMORA_MW_INVALID_ARGUMENT,
+            std::string(variable) + ": more than " + std::to_string(max_entries) + " entries");
   }
   for (size_t id = 0; id < entries.size(); ++id) {
     if (!entries[id].empty()) {
@@ -128,7 +128,8 @@ std::vector<DiscoveryServer> parse_discovery_servers(const char * value)
   }
   if (servers.empty()) {
     throw Failure(
-      VELMORA_MW_INVALID_ARGUMENT, std::string(variable) + ": \"" + text + "\" names no server");
+            VELMORA_MW_INVALID_ARGUMENT, std::string(
+              variable) + ": \"" + text + "\" names no server");
   }
   return servers;
 }

@@ -63,7 +63,8 @@ velmora_mw_status_t make_endpoint(
   const rosidl_message_type_support_t * response_type, void ** endpoint)
 {
   *endpoint = nullptr;
-  return guarded([&]() {
+  return guarded(
+    [&]() {
       if (service == nullptr || service[0] == '\0') {
         throw Failure(VELMORA_MW_INVALID_ARGUMENT, "no service name");
       }
@@ -82,7 +83,8 @@ void destroy(void * object)
 velmora_mw_status_t node_create(const velmora_mw_options_t * options, void ** node)
 {
   *node = nullptr;
-  return guarded([&]() {
+  return guarded(
+    [&]() {
       *node = std::make_unique<Node>(*options).release();
       return VELMORA_MW_OK;
     });
@@ -101,7 +103,8 @@ velmora_mw_status_t node_visit_writers(
 velmora_mw_status_t client_call(
   void * client, const void * request, void * response, uint32_t timeout_ms)
 {
-  return guarded([&]() {
+  return guarded(
+    [&]() {
       return static_cast<Client *>(client)->call(
         request, response, std::chrono::milliseconds(timeout_ms));
     });
@@ -110,7 +113,8 @@ velmora_mw_status_t client_call(
 velmora_mw_status_t server_take_request(
   void * server, void * request, velmora_mw_request_id_t * id, uint32_t timeout_ms)
 {
-  return guarded([&]() {
+  return guarded(
+    [&]() {
       return static_cast<Server *>(server)->take(
         request, *id, std::chrono::milliseconds(timeout_ms));
     });

@@ -88,7 +88,9 @@ Node::Node(const velmora_mw_options_t & options)
     require(participant_->create_subscriber(dds::SUBSCRIBER_QOS_DEFAULT), "subscriber");
 }
 
-dds::Topic & Node::topic(const std::string & name, const message_type_support_callbacks_t & callbacks)
+dds::Topic & Node::topic(
+  const std::string & name,
+  const message_type_support_callbacks_t & callbacks)
 {
   const std::lock_guard<std::mutex> lock(topics_mutex_);
   const auto found = topics_.find(name);

@@ -188,7 +188,8 @@ dds::DomainParticipantQos participant_qos(const velmora_mw_options_t & options)
   } else if (options.transport == VELMORA_MW_UDP && options.multicast && options.peer_count == 0) {
     use_default_udp(qos);
   } else if (options.transport == VELMORA_MW_UDP) {
-    use_udp(qos, std::vector<std::string>(options.peers, options.peers + options.peer_count),
+    use_udp(
+      qos, std::vector<std::string>(options.peers, options.peers + options.peer_count),
       options.multicast != 0);
   } else if (options.multicast) {
     throw Failure(VELMORA_MW_INVALID_ARGUMENT, "multicast needs the UDP transport");

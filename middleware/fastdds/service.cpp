@@ -62,7 +62,9 @@ eprosima::fastrtps::Duration_t duration_until(Clock::time_point until)
 }
 
 // Takes the next valid sample as octets before `until`; false when none came.
-bool take_octets(dds::DataReader & reader, Sample & sample, dds::SampleInfo & info, Clock::time_point until)
+bool take_octets(
+  dds::DataReader & reader, Sample & sample, dds::SampleInfo & info,
+  Clock::time_point until)
 {
   do {
     while (reader.take_next_sample(&sample, &info) == ReturnCode_t::RETCODE_OK) {
@@ -172,7 +174,7 @@ bool Client::wait_for_server(Clock::time_point deadline) const
 {
   dds::PublicationMatchedStatus publication;
   dds::SubscriptionMatchedStatus subscription;
-  for (;;) {
+  for (;; ) {
     writer_->get_publication_matched_status(publication);
     reader_->get_subscription_matched_status(subscription);
     if (publication.current_count > 0 && subscription.current_count > 0) {
@@ -218,7 +220,9 @@ bool Client::send_request(const void * request)
   return written;
 }
 
-velmora_mw_status_t Client::call(const void * request, void * response, std::chrono::milliseconds timeout)
+velmora_mw_status_t Client::call(
+  const void * request, void * response,
+  std::chrono::milliseconds timeout)
 {
   const Clock::time_point deadline = Clock::now() + timeout;
   sent_.clear();
@@ -235,7 +239,9 @@ velmora_mw_status_t Client::call(const void * request, void * response, std::chr
   return status;
 }
 
-void MatchedReaders::on_publication_matched(dds::DataWriter *, const dds::PublicationMatchedStatus & status)
+void MatchedReaders::on_publication_matched(
+  dds::DataWriter *,
+  const dds::PublicationMatchedStatus & status)
 {
   const GUID_t reader = eprosima::fastrtps::rtps::iHandle2GUID(status.last_subscription_handle);
   {
@@ -267,7 +273,9 @@ Server::~Server()
   writer_->wait_for_acknowledgments(duration_until(Clock::now() + reply_delivery_wait));
 }
 
-velmora_mw_status_t Server::take(void * request, velmora_mw_request_id_t & id, std::chrono::milliseconds timeout)
+velmora_mw_status_t Server::take(
+  void * request, velmora_mw_request_id_t & id,
+  std::chrono::milliseconds timeout)
 {
   const Clock::time_point deadline = Clock::now() + timeout;
   Sample sample;

@@ -86,7 +86,9 @@ public:
   // Throws Failure.
   Client(Node & node, const std::string & service, ServiceTypes types);
 
-  velmora_mw_status_t call(const void * request, void * response, std::chrono::milliseconds timeout);
+  velmora_mw_status_t call(
+    const void * request, void * response,
+    std::chrono::milliseconds timeout);
 
 private:
   bool wait_for_server(Clock::time_point deadline) const;
@@ -127,7 +129,9 @@ public:
   Server(const Server &) = delete;
   Server & operator=(const Server &) = delete;
 
-  velmora_mw_status_t take(void * request, velmora_mw_request_id_t & id, std::chrono::milliseconds timeout);
+  velmora_mw_status_t take(
+    void * request, velmora_mw_request_id_t & id,
+    std::chrono::milliseconds timeout);
   velmora_mw_status_t send(const velmora_mw_request_id_t & id, const void * response);
 
 private:

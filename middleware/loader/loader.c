@@ -46,7 +46,7 @@ struct velmora_mw_server
   struct wrapped wrapped;
 };
 
-typedef velmora_mw_status_t (*endpoint_maker_t)(
+typedef velmora_mw_status_t (* endpoint_maker_t)(
   void * node, const char * service, const rosidl_message_type_support_t * request_type,
   const rosidl_message_type_support_t * response_type, void ** endpoint);
 
@@ -159,8 +159,9 @@ static void * open_library(const char * file)
     slash = strrchr(self.dli_fname, '/');
   }
   if (slash != NULL &&
-    snprintf(beside, sizeof(beside), "%.*s/%s", (int)(slash - self.dli_fname), self.dli_fname,
-    file) < (int)sizeof(beside))
+    snprintf(
+      beside, sizeof(beside), "%.*s/%s", (int)(slash - self.dli_fname), self.dli_fname,
+      file) < (int)sizeof(beside))
   {
     library = dlopen(beside, RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
   }
@@ -188,10 +189,12 @@ static const velmora_mw_implementation_t * load(const char * name)
     table = getter();
   }
   if (table == NULL) {
-    fprintf(stderr, "velmora_middleware: %s\n", library == NULL || getter == NULL ?
+    fprintf(
+      stderr, "velmora_middleware: %s\n", library == NULL || getter == NULL ?
       dlerror() : "the implementation gave no table");
   } else if (table->abi_version != VELMORA_MW_ABI_VERSION) {
-    fprintf(stderr, "velmora_middleware: %s implements version %u, not %u\n", file,
+    fprintf(
+      stderr, "velmora_middleware: %s implements version %u, not %u\n", file,
       (unsigned)table->abi_version, (unsigned)VELMORA_MW_ABI_VERSION);
     table = NULL;
   }
@@ -332,5 +335,5 @@ const char * velmora_mw_status_text(velmora_mw_status_t status)
 {
   const size_t index = (size_t)status;
   return index < sizeof(status_texts) / sizeof(status_texts[0]) ?
-    status_texts[index] : "unknown status";
+         status_texts[index] : "unknown status";
 }

@@ -42,11 +42,14 @@ namespace
 
 // Handles answering for this type support's identifier.
 const rosidl_message_type_support_t request_handle = {
-  rosidl_typesupport_introspection_cpp::typesupport_identifier, nullptr, &get_message_typesupport_handle_function};
+  rosidl_typesupport_introspection_cpp::typesupport_identifier, nullptr,
+  &get_message_typesupport_handle_function};
 const rosidl_message_type_support_t response_handle = {
-  rosidl_typesupport_introspection_cpp::typesupport_identifier, nullptr, &get_message_typesupport_handle_function};
+  rosidl_typesupport_introspection_cpp::typesupport_identifier, nullptr,
+  &get_message_typesupport_handle_function};
 const rosidl_service_type_support_t service_handle = {
-  rosidl_typesupport_introspection_cpp::typesupport_identifier, nullptr, &get_service_typesupport_handle_function};
+  rosidl_typesupport_introspection_cpp::typesupport_identifier, nullptr,
+  &get_service_typesupport_handle_function};
 
 }  // namespace
 

@@ -166,7 +166,8 @@ TEST(DiscoveryServers, QosNamesEachServerByItsIdAndUsesUnicastOnTheWayThere)
     EXPECT_TRUE(server.metatrafficMulticastLocatorList.empty());
   }
   // fast-discovery-server -i 1 and -i 2 take these prefixes.
-  EXPECT_THAT(prefixes, testing::ElementsAre(
+  EXPECT_THAT(
+    prefixes, testing::ElementsAre(
       "44.53.01.5f.45.50.52.4f.53.49.4d.41", "44.53.02.5f.45.50.52.4f.53.49.4d.41"));
   EXPECT_EQ(*servers.front().metatrafficUnicastLocatorList.begin(), udp("127.0.0.1", 14520));
   EXPECT_EQ(*servers.back().metatrafficUnicastLocatorList.begin(), udp("127.0.0.1", 14521));
@@ -201,7 +202,8 @@ TEST(DiscoveryServers, WithoutServersDiscoveryStaysAsItWas)
 {
   for (const char * none : {static_cast<const char *>(nullptr), "", " "}) {
     const auto qos = velmora_fastdds::participant_qos(options_with(none, 1));
-    EXPECT_EQ(qos.wire_protocol().builtin.discovery_config.discoveryProtocol,
+    EXPECT_EQ(
+      qos.wire_protocol().builtin.discovery_config.discoveryProtocol,
       rtps::DiscoveryProtocol_t::SIMPLE);
     EXPECT_TRUE(qos.wire_protocol().builtin.discovery_config.m_DiscoveryServers.empty());
   }
@@ -209,7 +211,8 @@ TEST(DiscoveryServers, WithoutServersDiscoveryStaysAsItWas)
 
 TEST(DiscoveryServers, AMalformedListRefusesTheParticipant)
 {
-  EXPECT_THROW(velmora_fastdds::participant_qos(options_with("10.0.0.1:x", 1)),
+  EXPECT_THROW(
+    velmora_fastdds::participant_qos(options_with("10.0.0.1:x", 1)),
     velmora_fastdds::Failure);
 }
 

@@ -41,7 +41,8 @@ namespace dispatch_test
 const std::array<const char *, 2> kIdentifiers = {
   "rosidl_typesupport_fastrtps_cpp", "rosidl_typesupport_introspection_cpp"};
 
-constexpr const char * kMessageGetter = "__get_message_type_support_handle__quentaro__srv__Camera_Request";
+constexpr const char * kMessageGetter =
+  "__get_message_type_support_handle__quentaro__srv__Camera_Request";
 constexpr const char * kServiceGetter = "__get_service_type_support_handle__quentaro__srv__Camera";
 
 struct CMessage

@@ -83,8 +83,8 @@ struct ResponseSide
   {
     require(velmora__srv__GetVisualTopics_Response__init(&record), "a response initialises");
     rosidl_runtime_c__String__Sequence * lists[] = {
-      &record.depth_image_topics, &record.rgb_image_topics,
-      &record.camera_info_topics, &record.point_cloud_topics};
+      & record.depth_image_topics, & record.rgb_image_topics,
+      & record.camera_info_topics, & record.point_cloud_topics};
     for (size_t field = 0; field < held.size(); ++field) {
       rosidl_runtime_c__String__Sequence__fini(lists[field]);
       require(

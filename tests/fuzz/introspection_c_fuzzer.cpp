@@ -64,7 +64,8 @@ const Members & members_of(const rosidl_message_type_support_t * handle)
 class Input
 {
 public:
-  Input(const uint8_t * data, size_t size) : data_(data), left_(size) {}
+  Input(const uint8_t * data, size_t size)
+  : data_(data), left_(size) {}
 
   bool empty() const {return left_ == 0;}
 
@@ -133,7 +134,8 @@ public:
       case 1: {
           // fini then init through the members record: every list empty again.
           members_.fini_function(memory_.data());
-          const auto mode = static_cast<rosidl_runtime_c__message_initialization>(input.octet() % 4);
+          const auto mode =
+            static_cast<rosidl_runtime_c__message_initialization>(input.octet() % 4);
           members_.init_function(memory_.data(), mode);
           model_ = Model();
           break;
@@ -141,7 +143,8 @@ public:
       case 2:
         if (!model.empty()) {
           const size_t index = input.octet() % model.size();
-          const auto * element = static_cast<const String *>(member.get_const_function(list, index));
+          const auto * element =
+            static_cast<const String *>(member.get_const_function(list, index));
           require(holds(*element, model[index]), "get_const sees the element");
         }
         break;
@@ -150,7 +153,8 @@ public:
           const size_t index = input.octet() % model.size();
           String fetched;
           member.fetch_function(list, index, &fetched);
-          const auto * element = static_cast<const String *>(member.get_const_function(list, index));
+          const auto * element =
+            static_cast<const String *>(member.get_const_function(list, index));
           require(fetched.data == element->data, "fetch shares the element's buffer");
           require(holds(fetched, model[index]), "fetch sees the element");
         }
@@ -191,7 +195,8 @@ public:
   void copies_hold()
   {
     auto & record = *reinterpret_cast<velmora__srv__GetVisualTopics_Response *>(memory_.data());
-    velmora__srv__GetVisualTopics_Response * other = velmora__srv__GetVisualTopics_Response__create();
+    velmora__srv__GetVisualTopics_Response * other =
+      velmora__srv__GetVisualTopics_Response__create();
     require(other != nullptr, "a response is created");
     require(rosidl_runtime_c__String__Sequence__init(&other->rgb_image_topics, 2), "strings made");
     require(velmora__srv__GetVisualTopics_Response__copy(&record, other), "copy succeeds");
@@ -226,7 +231,9 @@ void request_init_keeps(uint8_t octet)
   const Members & members = members_of(
     rosidl_typesupport_introspection_c__get_message_type_support_handle__velmora__srv__GetVisualTopics_Request());
   std::vector<uint8_t> memory(members.size_of_, octet);
-  members.init_function(memory.data(), static_cast<rosidl_runtime_c__message_initialization>(octet % 4));
+  members.init_function(
+    memory.data(),
+    static_cast<rosidl_runtime_c__message_initialization>(octet % 4));
   require(memory[members.members_[0].offset_] == octet, "request init writes nothing");
   members.fini_function(memory.data());
 }

@@ -37,7 +37,8 @@ namespace
 
 // Builds the message from the input and judges the outcome; the interpreter's side of
 // the harness.
-constexpr char kJudge[] = R"PY(
+constexpr char kJudge[] =
+  R"PY(
 FIELDS = ('depth_image_topics', 'rgb_image_topics', 'camera_info_topics', 'point_cloud_topics')
 MODULE = 'velmora.srv._get_visual_topics'
 
@@ -211,11 +212,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t * data, size_t size)
 {
   PyObject * message = call(
     "message_from", Py_BuildValue("(y#)", data, static_cast<Py_ssize_t>(size)));
-  velmora__srv__GetVisualTopics_Response * record = velmora__srv__GetVisualTopics_Response__create();
+  velmora__srv__GetVisualTopics_Response * record =
+    velmora__srv__GetVisualTopics_Response__create();
   require(record != nullptr, "a record is created");
   hold(record);
   const Py_ssize_t references = Py_REFCNT(message);
-  const bool converted = velmora__srv__get_visual_topics__response__convert_from_py(message, record);
+  const bool converted =
+    velmora__srv__get_visual_topics__response__convert_from_py(message, record);
   require(Py_REFCNT(message) == references, "the message keeps its reference count");
   require(converted == (PyErr_Occurred() == nullptr), "a failure leaves exactly one exception");
   PyObject * type = nullptr;
@@ -226,7 +229,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t * data, size_t size)
   require(valid_record(*record), "the record stays valid");
   PyObject * back = velmora__srv__get_visual_topics__response__convert_to_py(record);
   require(back != nullptr, "any valid record converts to Python");
-  PyObject * verdict = call("judge", Py_BuildValue(
+  PyObject * verdict = call(
+    "judge", Py_BuildValue(
       "(OOOO)", message, converted ? Py_True : Py_False, error ? error : Py_None, back));
   require(verdict == Py_True, "the outcome is a documented one");
   Py_DECREF(verdict);

@@ -137,7 +137,8 @@ struct ResponseApi
     for (size_t i = 0; ok && i < kResponseListCount; ++i) {
       std::vector<std::string> names;
       for (size_t j = 0; j <= i; ++j) {
-        names.push_back("list" + std::to_string(i) + "/seed" + std::to_string(seed) + "/" +
+        names.push_back(
+          "list" + std::to_string(i) + "/seed" + std::to_string(seed) + "/" +
           std::to_string(j));
       }
       ok = set_names(msg.*kResponseLists[i], names);

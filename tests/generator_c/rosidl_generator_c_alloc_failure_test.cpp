@@ -159,15 +159,16 @@ TEST(ResponseCopyAllocationFailure, LeavesCopiedListsThenOldOnes)
       SCOPED_TRACE("allocation " + std::to_string(run.n()));
       size_t failing = 0;
       while (failing < kResponseListCount &&
-        rosidl_runtime_c__String__Sequence__are_equal(
-          &(input.msg.*kResponseLists[failing]), &(output.msg.*kResponseLists[failing])))
+      rosidl_runtime_c__String__Sequence__are_equal(
+        &(input.msg.*kResponseLists[failing]), &(output.msg.*kResponseLists[failing])))
       {
         ++failing;
       }
       EXPECT_EQ(failing == kResponseListCount, ok);
       for (size_t i = failing + 1; i < kResponseListCount; ++i) {
-        EXPECT_TRUE(rosidl_runtime_c__String__Sequence__are_equal(
-          &(old.msg.*kResponseLists[i]), &(output.msg.*kResponseLists[i]))) << "list " << i;
+        EXPECT_TRUE(
+          rosidl_runtime_c__String__Sequence__are_equal(
+            &(old.msg.*kResponseLists[i]), &(output.msg.*kResponseLists[i]))) << "list " << i;
       }
       EXPECT_TRUE(velmora__srv__GetVisualTopics_Response__copy(&input.msg, &output.msg));
       EXPECT_TRUE(velmora__srv__GetVisualTopics_Response__are_equal(&input.msg, &output.msg));
@@ -215,7 +216,8 @@ TEST_P(ResponseCopyOnto, EveryFailedCopyLeavesAFinalisableRecord)
   EXPECT_GT(failures, static_cast<long>(kResponseListCount));
 }
 
-INSTANTIATE_TEST_SUITE_P(OldContents, ResponseCopyOnto, ::testing::Values(0, 1),
+INSTANTIATE_TEST_SUITE_P(
+  OldContents, ResponseCopyOnto, ::testing::Values(0, 1),
   [](const ::testing::TestParamInfo<int> & info) {
     return info.param == 0 ? std::string("EmptyLists") : std::string("Names");
   });

@@ -166,11 +166,13 @@ TEST(ResponseInitFaults, GrowingSequenceCopyKeepsAValidOutput)
         EXPECT_TRUE(holds_seed<ResponseApi>(output.seq.data[0], 1)) << "fault " << k;
       }
       if (!ok) {
-        EXPECT_TRUE(velmora__srv__GetVisualTopics_Response__Sequence__copy(
-          &input.seq, &output.seq));
+        EXPECT_TRUE(
+          velmora__srv__GetVisualTopics_Response__Sequence__copy(
+            &input.seq, &output.seq));
       }
-      EXPECT_TRUE(velmora__srv__GetVisualTopics_Response__Sequence__are_equal(
-        &input.seq, &output.seq)) << "fault " << k;
+      EXPECT_TRUE(
+        velmora__srv__GetVisualTopics_Response__Sequence__are_equal(
+          &input.seq, &output.seq)) << "fault " << k;
       return ok;
     });
   EXPECT_GT(faults, growth_points);

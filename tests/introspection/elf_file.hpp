@@ -68,11 +68,14 @@ public:
       if (section.sh_type != table_type) {
         continue;
       }
-      for (size_t offset = 0; offset + sizeof(Elf64_Sym) <= section.sh_size; offset += sizeof(Elf64_Sym)) {
+      for (size_t offset = 0; offset + sizeof(Elf64_Sym) <= section.sh_size;
+        offset += sizeof(Elf64_Sym))
+      {
         const auto symbol = read<Elf64_Sym>(section.sh_offset + offset);
         if (symbol.st_shndx != SHN_UNDEF && symbol.st_name != 0) {
           symbols[string_at(section.sh_link, symbol.st_name)] =
-            ElfSymbol{symbol.st_value, ELF64_ST_BIND(symbol.st_info), ELF64_ST_TYPE(symbol.st_info)};
+            ElfSymbol{symbol.st_value, ELF64_ST_BIND(symbol.st_info),
+            ELF64_ST_TYPE(symbol.st_info)};
         }
       }
     }
@@ -86,7 +89,9 @@ public:
       if (section.sh_type != SHT_DYNAMIC) {
         continue;
       }
-      for (size_t offset = 0; offset + sizeof(Elf64_Dyn) <= section.sh_size; offset += sizeof(Elf64_Dyn)) {
+      for (size_t offset = 0; offset + sizeof(Elf64_Dyn) <= section.sh_size;
+        offset += sizeof(Elf64_Dyn))
+      {
         const auto entry = read<Elf64_Dyn>(section.sh_offset + offset);
         if (entry.d_tag == DT_NEEDED) {
           names.insert(string_at(section.sh_link, entry.d_un.d_val));
@@ -126,7 +131,7 @@ inline std::string demangled(const std::string & name)
     return name;
   }
   int status = 0;
-  std::unique_ptr<char, decltype(&std::free)> text(
+  std::unique_ptr<char, decltype(& std::free)> text(
     abi::__cxa_demangle(name.c_str(), nullptr, nullptr, &status), &std::free);
   return status == 0 ? std::string(text.get()) : name;
 }
@@ -140,8 +145,9 @@ public:
   {
     Dl_info info{};
     link_map * map = nullptr;
-    if (dladdr1(reinterpret_cast<const void *>(function), &info, reinterpret_cast<void **>(&map),
-      RTLD_DL_LINKMAP) == 0 || map == nullptr)
+    if (dladdr1(
+        reinterpret_cast<const void *>(function), &info, reinterpret_cast<void **>(&map),
+        RTLD_DL_LINKMAP) == 0 || map == nullptr)
     {
       throw std::runtime_error("address outside every loaded library");
     }

@@ -36,12 +36,16 @@ class ResponseFieldTest : public ::testing::TestWithParam<size_t>
 {
 protected:
   ResponseFieldTest()
-  : message_(response_members<Side, Names>()), sample_(distinct_lists(response_members<Side, Names>()))
+  : message_(response_members<Side, Names>()),
+    sample_(distinct_lists(response_members<Side, Names>()))
   {
     Walker<Side>::fill(message_, sample_);
   }
 
-  const typename Side::Member & member() const {return response_members<Side, Names>().members_[GetParam()];}
+  const typename Side::Member & member() const
+  {
+    return response_members<Side, Names>().members_[GetParam()];
+  }
   List * list() {return static_cast<List *>(message_.field(member()));}
   const Texts & sample_texts() const {return sample_.lists.at(member().name_);}
   Content now() const {return Walker<Side>::read(message_);}

@@ -26,7 +26,8 @@ const rosidl_typesupport_introspection_c__ServiceMembers * velmora_headers_c99_p
 const rosidl_typesupport_introspection_c__ServiceMembers * velmora_headers_c99_probe(
   const rosidl_service_type_support_t * handle)
 {
-  enum rosidl_typesupport_introspection_c_field_types boolean = rosidl_typesupport_introspection_c__ROS_TYPE_BOOL;
+  enum rosidl_typesupport_introspection_c_field_types boolean =
+    rosidl_typesupport_introspection_c__ROS_TYPE_BOOL;
   const rosidl_typesupport_introspection_c__ServiceMembers * service = handle->data;
   return service->request_members_->members_[0].type_id_ == boolean ? service : NULL;
 }

@@ -116,7 +116,10 @@ struct ResizeCase
   size_t to;
 };
 
-void PrintTo(const ResizeCase & value, std::ostream * out) {*out << value.from << " to " << value.to;}
+void PrintTo(const ResizeCase & value, std::ostream * out)
+{
+  *out << value.from << " to " << value.to;
+}
 
 class CResponseResize : public ::testing::TestWithParam<std::tuple<size_t, ResizeCase>> {};
 
@@ -146,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(
   [](const auto & info) {
     const ResizeCase & sizes = std::get<1>(info.param);
     return std::string(response_members().members_[std::get<0>(info.param)].name_) + "_" +
-           std::to_string(sizes.from) + "_to_" + std::to_string(sizes.to);
+    std::to_string(sizes.from) + "_to_" + std::to_string(sizes.to);
   });
 
 // The C init wrappers ignore the mode: no field has a default value.

@@ -37,7 +37,7 @@
 namespace
 {
 
-using Call = std::function<void()>;
+using Call = std::function<void ()>;
 
 struct Scenario
 {
@@ -73,7 +73,9 @@ std::string state_of()
   const auto & service = library.template existing_object<rosidl_service_type_support_t>(
     Names::service_table("service_type_support_handle"));
   const auto & members =
-    library.template existing_object<typename Side::ServiceMembers>(Names::service_table("service_members"));
+    library.template existing_object<typename Side::ServiceMembers>(
+    Names::service_table(
+      "service_members"));
   const char * id = Side::identifier();
   return std::string("identifiers ") + describe(request.typesupport_identifier, id) + " " +
          describe(response.typesupport_identifier, id) + " " +
@@ -88,7 +90,9 @@ void clear_members()
 {
   const LoadedLibrary library(Names::kService);
   auto & members =
-    library.template existing_object<typename Side::ServiceMembers>(Names::service_table("service_members"));
+    library.template existing_object<typename Side::ServiceMembers>(
+    Names::service_table(
+      "service_members"));
   members.request_members_ = nullptr;
   members.response_members_ = nullptr;
 }
@@ -104,7 +108,8 @@ void run_in_fresh_process(const Scenario & scenario, const std::function<std::st
       std::fprintf(stderr, "state: %s\n", observe().c_str());
       std::exit(0);
     },
-    ::testing::ExitedWithCode(0), ::testing::HasSubstr(std::string("state: ") + scenario.state + "\n"));
+    ::testing::ExitedWithCode(0),
+    ::testing::HasSubstr(std::string("state: ") + scenario.state + "\n"));
 }
 
 // C: identifiers and the service's members pointers are completed by the getters.
@@ -128,11 +133,15 @@ INSTANTIATE_TEST_SUITE_P(
     Scenario{"NothingCalled", {}, "identifiers null null null, members null null"},
     Scenario{"RequestGetterAlone", {c_request}, "identifiers set null null, members null null"},
     Scenario{"ResponseGetterAlone", {c_response}, "identifiers null set null, members null null"},
-    Scenario{"BothMessageGetters", {c_request, c_response}, "identifiers set set null, members null null"},
+    Scenario{"BothMessageGetters", {c_request, c_response},
+      "identifiers set set null, members null null"},
     Scenario{"ServiceGetterFirst", {c_service}, "identifiers set set set, members set set"},
-    Scenario{"ServiceGetterAfterResponse", {c_response, c_service}, "identifiers set set set, members set set"},
-    Scenario{"ServiceGetterTwice", {c_service, c_service}, "identifiers set set set, members set set"},
-    Scenario{"ServiceGetterAfterMembersCleared", {c_service, clear_members<CSide, CNames>, c_service},
+    Scenario{"ServiceGetterAfterResponse", {c_response, c_service},
+      "identifiers set set set, members set set"},
+    Scenario{"ServiceGetterTwice", {c_service, c_service},
+      "identifiers set set set, members set set"},
+    Scenario{"ServiceGetterAfterMembersCleared",
+      {c_service, clear_members<CSide, CNames>, c_service},
       "identifiers set set set, members set set"}),
   [](const auto & info) {return std::string(info.param.label);});
 
@@ -149,7 +158,8 @@ const Call cpp_template_request =
 const Call cpp_template_response =
   call(rosidl_typesupport_introspection_cpp::get_message_type_support_handle<CppResponse>);
 const Call cpp_template_service =
-  call(rosidl_typesupport_introspection_cpp::get_service_type_support_handle<velmora::srv::GetVisualTopics>);
+  call(
+  rosidl_typesupport_introspection_cpp::get_service_type_support_handle<velmora::srv::GetVisualTopics>);
 
 class CppCompletionDeathTest : public ::testing::TestWithParam<Scenario> {};
 
@@ -162,12 +172,16 @@ INSTANTIATE_TEST_SUITE_P(
   Scenarios, CppCompletionDeathTest,
   ::testing::Values(
     Scenario{"NothingCalled", {}, "identifiers set set set, members null null"},
-    Scenario{"MessageGetters", {cpp_request, cpp_response, cpp_template_request, cpp_template_response},
+    Scenario{"MessageGetters",
+      {cpp_request, cpp_response, cpp_template_request, cpp_template_response},
       "identifiers set set set, members null null"},
     Scenario{"ServiceGetterFirst", {cpp_service}, "identifiers set set set, members set set"},
-    Scenario{"ServiceTemplateGetterFirst", {cpp_template_service}, "identifiers set set set, members set set"},
-    Scenario{"ServiceGetterAfterRequest", {cpp_request, cpp_service}, "identifiers set set set, members set set"},
-    Scenario{"ServiceGetterAfterMembersCleared", {cpp_service, clear_members<CppSide, CppNames>, cpp_service},
+    Scenario{"ServiceTemplateGetterFirst", {cpp_template_service},
+      "identifiers set set set, members set set"},
+    Scenario{"ServiceGetterAfterRequest", {cpp_request, cpp_service},
+      "identifiers set set set, members set set"},
+    Scenario{"ServiceGetterAfterMembersCleared",
+      {cpp_service, clear_members<CppSide, CppNames>, cpp_service},
       "identifiers set set set, members set set"}),
   [](const auto & info) {return std::string(info.param.label);});
 

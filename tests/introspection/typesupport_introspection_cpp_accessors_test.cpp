@@ -145,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
       ResizeCase{"ZeroFromEmpty", {}, 0, {}})),
   [](const auto & info) {
     return std::string(response_members().members_[std::get<0>(info.param)].name_) + "_" +
-           std::get<1>(info.param).label;
+    std::get<1>(info.param).label;
   });
 
 // Construction modes, through init_function on storage pre-filled with a marker.
@@ -157,7 +157,10 @@ struct ModeCase
 
 const char * const kModeNames[] = {"All", "Skip", "Zero", "DefaultsOnly"};
 
-void PrintTo(const ModeCase & value, std::ostream * out) {*out << kModeNames[static_cast<int>(value.mode)];}
+void PrintTo(const ModeCase & value, std::ostream * out)
+{
+  *out << kModeNames[static_cast<int>(value.mode)];
+}
 
 class CppInitFunction : public ::testing::TestWithParam<ModeCase> {};
 
@@ -183,7 +186,9 @@ TEST_P(CppInitFunction, ResponseStartsWithFourEmptyLists)
   members.init_function(storage.data(), GetParam().mode);
   for (uint32_t row = 0; row < members.member_count_; ++row) {
     const Member & member = members.members_[row];
-    EXPECT_EQ(member.size_function(reinterpret_cast<const char *>(storage.data()) + member.offset_), 0u);
+    EXPECT_EQ(
+      member.size_function(
+        reinterpret_cast<const char *>(storage.data()) + member.offset_), 0u);
   }
   members.fini_function(storage.data());
 }

@@ -93,7 +93,8 @@ bool complete(const Seen & seen)
   return seen.request->typesupport_identifier == Side::identifier() &&
          seen.response->typesupport_identifier == Side::identifier() &&
          seen.service->typesupport_identifier == Side::identifier() &&
-         service.request_members_ == seen.request->data && service.response_members_ == seen.response->data;
+         service.request_members_ == seen.request->data &&
+         service.response_members_ == seen.response->data;
 }
 
 template<typename Side, typename Names>
@@ -103,10 +104,11 @@ int race_first_calls()
   StartGate gate(kThreads);
   std::vector<std::thread> threads;
   for (size_t i = 0; i < kThreads; ++i) {
-    threads.emplace_back([&, i] {
-      gate.arrive_and_wait();
-      seen[i] = call_getters<Names>(i);
-    });
+    threads.emplace_back(
+      [&, i] {
+        gate.arrive_and_wait();
+        seen[i] = call_getters<Names>(i);
+      });
   }
   for (auto & thread : threads) {
     thread.join();
@@ -130,13 +132,16 @@ int read_plainly_after_first_calls()
   StartGate gate(kThreads);
   std::vector<std::thread> threads;
   for (size_t i = 0; i < kThreads; ++i) {
-    threads.emplace_back([&, i] {
-      gate.arrive_and_wait();
-      const Seen seen = call_getters<Names>(i);
-      const auto & service = *static_cast<const typename Side::ServiceMembers *>(seen.service->data);
-      complete_in_thread[i] = complete<Side>(seen) && service.request_members_->member_count_ == 1 &&
-      service.response_members_->member_count_ == 4;
-    });
+    threads.emplace_back(
+      [&, i] {
+        gate.arrive_and_wait();
+        const Seen seen = call_getters<Names>(i);
+        const auto & service =
+        *static_cast<const typename Side::ServiceMembers *>(seen.service->data);
+        complete_in_thread[i] = complete<Side>(
+          seen) && service.request_members_->member_count_ == 1 &&
+        service.response_members_->member_count_ == 4;
+      });
   }
   for (auto & thread : threads) {
     thread.join();
@@ -186,7 +191,8 @@ TEST_F(FirstCallRaceDeathTest, CppTablesReadPlainlyAfterConcurrentFirstCalls)
 {
   for (int round = 0; round < kRounds; ++round) {
     EXPECT_EXIT(
-      std::exit(read_plainly_after_first_calls<CppSide, CppNames>()), ::testing::ExitedWithCode(0), "")
+      std::exit(read_plainly_after_first_calls<CppSide, CppNames>()), ::testing::ExitedWithCode(
+        0), "")
       << "round " << round;
   }
 }

@@ -94,8 +94,12 @@ void expect_describes(const MessageCase & expected)
       EXPECT_GT(member.offset_, members.members_[i - 1].offset_);
     }
   }
-  EXPECT_EQ(address_of(members.init_function), exported<Names>(Names::lifecycle(expected.name, "init")));
-  EXPECT_EQ(address_of(members.fini_function), exported<Names>(Names::lifecycle(expected.name, "fini")));
+  EXPECT_EQ(
+    address_of(members.init_function),
+    exported<Names>(Names::lifecycle(expected.name, "init")));
+  EXPECT_EQ(
+    address_of(members.fini_function),
+    exported<Names>(Names::lifecycle(expected.name, "fini")));
 }
 
 template<typename Side, typename Names>
@@ -161,20 +165,29 @@ using CppResponse = velmora::srv::GetVisualTopics_Response;
 
 class CMessageTable : public ::testing::TestWithParam<MessageCase> {};
 
-TEST_P(CMessageTable, DescribesTheRecord) {expect_describes<CSide, CNames>(GetParam());}
-TEST_P(CMessageTable, HandleIsCompleteAndAnswersOnlyItsIdentifier) {expect_handle<CSide, CNames>(GetParam());}
+TEST_P(CMessageTable, DescribesTheRecord) {
+  expect_describes<CSide, CNames>(GetParam());
+}
+TEST_P(CMessageTable, HandleIsCompleteAndAnswersOnlyItsIdentifier) {
+  expect_handle<CSide, CNames>(GetParam());
+}
 
 INSTANTIATE_TEST_SUITE_P(
   Messages, CMessageTable,
   ::testing::ValuesIn(
-    message_cases<CSide, CNames, velmora__srv__GetVisualTopics_Request, velmora__srv__GetVisualTopics_Response>(
+    message_cases<CSide, CNames, velmora__srv__GetVisualTopics_Request,
+    velmora__srv__GetVisualTopics_Response>(
       CNames::kRequest, CNames::kResponse)),
   [](const auto & info) {return std::string(info.param.name);});
 
 class CppMessageTable : public ::testing::TestWithParam<MessageCase> {};
 
-TEST_P(CppMessageTable, DescribesTheClass) {expect_describes<CppSide, CppNames>(GetParam());}
-TEST_P(CppMessageTable, HandleIsCompleteAndAnswersOnlyItsIdentifier) {expect_handle<CppSide, CppNames>(GetParam());}
+TEST_P(CppMessageTable, DescribesTheClass) {
+  expect_describes<CppSide, CppNames>(GetParam());
+}
+TEST_P(CppMessageTable, HandleIsCompleteAndAnswersOnlyItsIdentifier) {
+  expect_handle<CppSide, CppNames>(GetParam());
+}
 
 INSTANTIATE_TEST_SUITE_P(
   Messages, CppMessageTable,
@@ -184,8 +197,12 @@ INSTANTIATE_TEST_SUITE_P(
       rosidl_typesupport_introspection_cpp::get_message_type_support_handle<CppResponse>)),
   [](const auto & info) {return std::string(info.param.name);});
 
-TEST(CRequestTable, RefreshIsReadInPlace) {expect_request_read_in_place<CSide>(CNames::kRequest);}
-TEST(CppRequestTable, RefreshIsReadInPlace) {expect_request_read_in_place<CppSide>(CppNames::kRequest);}
+TEST(CRequestTable, RefreshIsReadInPlace) {
+  expect_request_read_in_place<CSide>(CNames::kRequest);
+}
+TEST(CppRequestTable, RefreshIsReadInPlace) {
+  expect_request_read_in_place<CppSide>(CppNames::kRequest);
+}
 
 TEST(CServiceTable, PointsAtBothMessageTables)
 {

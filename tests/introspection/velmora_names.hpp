@@ -47,13 +47,16 @@ struct CNames
 
   static std::string message_table(const std::string & message, const std::string & what)
   {
-    return "velmora__srv__" + message + "__rosidl_typesupport_introspection_c__" + message + "_" + what;
+    return "velmora__srv__" + message + "__rosidl_typesupport_introspection_c__" + message + "_" +
+           what;
   }
 
   static std::string service_table(const std::string & what)
   {
-    return "velmora__srv__detail__get_visual_topics__rosidl_typesupport_introspection_c__GetVisualTopics_" +
-           what;
+    return
+      "velmora__srv__detail__get_visual_topics__rosidl_typesupport_introspection_c__GetVisualTopics_"
+      +
+      what;
   }
 
   static std::string lifecycle(const std::string & message, const std::string & kind)

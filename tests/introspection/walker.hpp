@@ -97,25 +97,29 @@ public:
 
   static void fill(Message & message, const Content & content)
   {
-    for_each_member(message, [&](const Member & member) {
-      if (is_flag(member)) {
-        velmora::introspection_cdr::set_flag_at(message.field(member), content.flags.at(member.name_));
-      } else {
-        write_list(member, message.field(member), content.lists.at(member.name_));
-      }
-    });
+    for_each_member(
+      message, [&](const Member & member) {
+        if (is_flag(member)) {
+          velmora::introspection_cdr::set_flag_at(
+            message.field(member),
+            content.flags.at(member.name_));
+        } else {
+          write_list(member, message.field(member), content.lists.at(member.name_));
+        }
+      });
   }
 
   static Content read(const Message & message)
   {
     Content content;
-    for_each_member(message, [&](const Member & member) {
-      if (is_flag(member)) {
-        content.flags[member.name_] = velmora::introspection_cdr::flag_at(message.field(member));
-      } else {
-        content.lists[member.name_] = read_list(member, message.field(member));
-      }
-    });
+    for_each_member(
+      message, [&](const Member & member) {
+        if (is_flag(member)) {
+          content.flags[member.name_] = velmora::introspection_cdr::flag_at(message.field(member));
+        } else {
+          content.lists[member.name_] = read_list(member, message.field(member));
+        }
+      });
     return content;
   }
 

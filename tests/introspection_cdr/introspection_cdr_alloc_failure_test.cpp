@@ -38,7 +38,9 @@ void expect_each_failure_reported()
 {
   const icdr::MessageType type(Names::kResponse());
   Content content;
-  content.lists = {{"depth_image_topics", {"/camera/depth/image_raw", "a text too long for any small-string buffer"}},
+  content.lists =
+  {{"depth_image_topics",
+    {"/camera/depth/image_raw", "a text too long for any small-string buffer"}},
     {"rgb_image_topics", {}}, {"camera_info_topics", {"/camera/color/camera_info"}},
     {"point_cloud_topics", {"p"}}};
   std::vector<uint8_t> octets;
@@ -70,7 +72,11 @@ void expect_each_failure_reported()
   EXPECT_GT(failures, 3) << "the reader allocated too little for the test to mean anything";
 }
 
-TEST(AllocationFailure, CWalkerReportsEachOne) {expect_each_failure_reported<CSide, CNames>();}
-TEST(AllocationFailure, CppWalkerReportsEachOne) {expect_each_failure_reported<CppSide, CppNames>();}
+TEST(AllocationFailure, CWalkerReportsEachOne) {
+  expect_each_failure_reported<CSide, CNames>();
+}
+TEST(AllocationFailure, CppWalkerReportsEachOne) {
+  expect_each_failure_reported<CppSide, CppNames>();
+}
 
 }  // namespace

@@ -47,7 +47,8 @@ TEST(Handles, DirectHandlesOfBothLanguages)
 // The package's C dispatcher leads to the C introspection by identifier.
 TEST(Handles, TheCDispatcherLeadsToTheCTables)
 {
-  const icdr::MessageType type(rosidl_typesupport_c__get_message_type_support_handle__velmora__srv__GetVisualTopics_Response());
+  const icdr::MessageType type(
+    rosidl_typesupport_c__get_message_type_support_handle__velmora__srv__GetVisualTopics_Response());
   EXPECT_EQ(type.language(), icdr::Language::c);
   EXPECT_STREQ(type.message_namespace(), "velmora__srv");
 }
@@ -59,7 +60,8 @@ TEST(Handles, ACdrHandleHasNoTables)
       rosidl_typesupport_fastrtps_c__get_message_type_support_handle__velmora__srv__GetVisualTopics_Response());
     FAIL() << "accepted";
   } catch (const icdr::UnsupportedType & error) {
-    EXPECT_STREQ(error.what(),
+    EXPECT_STREQ(
+      error.what(),
       "type support 'rosidl_typesupport_fastrtps_c' leads to no introspection tables");
   }
 }
@@ -111,16 +113,19 @@ void expect_refused(const Refused & refused, const char * identifier, Init init,
   const Member members[] = {
     {"flag", rosidl_typesupport_introspection_c__ROS_TYPE_BOOLEAN, 0, nullptr, false, 0, false, 0,
       nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
-    {"odd", refused.type_id, refused.string_upper_bound, nullptr, refused.is_array, refused.array_size,
+    {"odd", refused.type_id, refused.string_upper_bound, nullptr, refused.is_array,
+      refused.array_size,
       refused.is_upper_bound, 8, nullptr, no_size, no_get_const, no_get, nullptr, nullptr, resize},
   };
   const Members table = {"test__msg", "Odd", 2, 16, members, init, no_fini};
-  const rosidl_message_type_support_t handle = {identifier, &table, get_message_typesupport_handle_function};
+  const rosidl_message_type_support_t handle =
+  {identifier, &table, get_message_typesupport_handle_function};
   try {
     icdr::MessageType type(&handle);
     FAIL() << "accepted";
   } catch (const icdr::UnsupportedType & error) {
-    EXPECT_EQ(std::string(error.what()),
+    EXPECT_EQ(
+      std::string(error.what()),
       std::string("test__msg::Odd: member 'odd' (") + refused.described +
       ") is neither a boolean nor an unbounded sequence of unbounded strings");
   }
@@ -139,10 +144,12 @@ TEST_P(RefusedMember, CppTables)
 {
   expect_refused<rosidl_typesupport_introspection_cpp::MessageMember,
     rosidl_typesupport_introspection_cpp::MessageMembers>(
-    GetParam(), rosidl_typesupport_introspection_cpp::typesupport_identifier, no_init_cpp, no_resize_cpp);
+    GetParam(), rosidl_typesupport_introspection_cpp::typesupport_identifier, no_init_cpp,
+    no_resize_cpp);
 }
 
-INSTANTIATE_TEST_SUITE_P(Members, RefusedMember, ::testing::ValuesIn(kRefused),
+INSTANTIATE_TEST_SUITE_P(
+  Members, RefusedMember, ::testing::ValuesIn(kRefused),
   [](const auto & info) {return std::string(info.param.label);});
 
 // A list without the accessors a walk calls cannot be walked.
@@ -155,7 +162,8 @@ TEST(RefusedMember, StringListWithoutResize)
   const rosidl_typesupport_introspection_c__MessageMembers table = {
     "test__msg", "NoResize", 1, 24, members, no_init_c, no_fini};
   const rosidl_message_type_support_t handle = {
-    rosidl_typesupport_introspection_c__identifier, &table, get_message_typesupport_handle_function};
+    rosidl_typesupport_introspection_c__identifier, &table,
+    get_message_typesupport_handle_function};
   EXPECT_THROW(icdr::MessageType{&handle}, icdr::UnsupportedType);
 }
 

@@ -60,7 +60,8 @@ struct Reading
   // Reads little-endian `octets` into a response (or request) that held `earlier`.
   static Status read(bool response, const Octets & octets, Content & after, const Content & earlier)
   {
-    const rosidl_message_type_support_t * handle = response ? Names::kResponse() : Names::kRequest();
+    const rosidl_message_type_support_t * handle =
+      response ? Names::kResponse() : Names::kRequest();
     const icdr::MessageType type(handle);
     WalkedMessage<Side> message(members_of<Side>(handle));
     Walker<Side>::fill(message, earlier);
@@ -101,7 +102,8 @@ const Case kCases[] = {
   {"LastListMissing", true, join({u32(0), u32(0), u32(0)}), Status::truncated, {}},
   // What Fast-CDR accepts, the walker accepts alike.
   {"LengthZeroIsAnEmptyString", true, join({u32(1), u32(0), kEmptyLists}), Status::ok, {""}},
-  {"TextWithoutFinalNulKeepsEveryOctet", true, join({u32(1), u32(2), {'a', 'b', 0, 0}, kEmptyLists}),
+  {"TextWithoutFinalNulKeepsEveryOctet", true,
+    join({u32(1), u32(2), {'a', 'b', 0, 0}, kEmptyLists}),
     Status::ok, {"ab"}},
   {"FinalNulIsDropped", true, join({u32(1), u32(3), {'a', 'b', 0, 0}, kEmptyLists}), Status::ok,
     {"ab"}},
@@ -129,7 +131,9 @@ protected:
     const Case & c = GetParam();
     Content after;
     const Status status =
-      Reading<Side, Names>::read(c.response, c.octets, after, c.response ? kEarlierResponse : kEarlierRequest);
+      Reading<Side, Names>::read(
+      c.response, c.octets, after,
+      c.response ? kEarlierResponse : kEarlierRequest);
     ASSERT_EQ(status, c.expected) << Side::kName << ": " << icdr::read_status_text(status);
     if (status != Status::ok) {
       return;
@@ -142,10 +146,15 @@ protected:
   }
 };
 
-TEST_P(HostileOctets, CWalkerEndsAsExpected) {expect_outcome<CSide, CNames>();}
-TEST_P(HostileOctets, CppWalkerEndsAsExpected) {expect_outcome<CppSide, CppNames>();}
+TEST_P(HostileOctets, CWalkerEndsAsExpected) {
+  expect_outcome<CSide, CNames>();
+}
+TEST_P(HostileOctets, CppWalkerEndsAsExpected) {
+  expect_outcome<CppSide, CppNames>();
+}
 
-INSTANTIATE_TEST_SUITE_P(Cases, HostileOctets, ::testing::ValuesIn(kCases),
+INSTANTIATE_TEST_SUITE_P(
+  Cases, HostileOctets, ::testing::ValuesIn(kCases),
   [](const auto & info) {return std::string(info.param.label);});
 
 // A refused count allocates nothing: the list still holds what it held.
@@ -159,8 +168,12 @@ void expect_refused_count_keeps_the_list()
   EXPECT_EQ(after, kEarlierResponse);
 }
 
-TEST(RefusedCount, CListIsUntouched) {expect_refused_count_keeps_the_list<CSide, CNames>();}
-TEST(RefusedCount, CppListIsUntouched) {expect_refused_count_keeps_the_list<CppSide, CppNames>();}
+TEST(RefusedCount, CListIsUntouched) {
+  expect_refused_count_keeps_the_list<CSide, CNames>();
+}
+TEST(RefusedCount, CppListIsUntouched) {
+  expect_refused_count_keeps_the_list<CppSide, CppNames>();
+}
 
 // A whole message cut at every point fails at every point, and is read whole at its end.
 template<typename Side, typename Names>
@@ -191,9 +204,17 @@ void expect_every_cut_fails(icdr::ByteOrder order)
   }
 }
 
-TEST(EveryCut, CWalkerLittle) {expect_every_cut_fails<CSide, CNames>(icdr::ByteOrder::little);}
-TEST(EveryCut, CWalkerBig) {expect_every_cut_fails<CSide, CNames>(icdr::ByteOrder::big);}
-TEST(EveryCut, CppWalkerLittle) {expect_every_cut_fails<CppSide, CppNames>(icdr::ByteOrder::little);}
-TEST(EveryCut, CppWalkerBig) {expect_every_cut_fails<CppSide, CppNames>(icdr::ByteOrder::big);}
+TEST(EveryCut, CWalkerLittle) {
+  expect_every_cut_fails<CSide, CNames>(icdr::ByteOrder::little);
+}
+TEST(EveryCut, CWalkerBig) {
+  expect_every_cut_fails<CSide, CNames>(icdr::ByteOrder::big);
+}
+TEST(EveryCut, CppWalkerLittle) {
+  expect_every_cut_fails<CppSide, CppNames>(icdr::ByteOrder::little);
+}
+TEST(EveryCut, CppWalkerBig) {
+  expect_every_cut_fails<CppSide, CppNames>(icdr::ByteOrder::big);
+}
 
 }  // namespace

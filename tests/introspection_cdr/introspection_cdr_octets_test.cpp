@@ -79,8 +79,11 @@ struct CppFlavour
   {
     using velmora::srv::typesupport_fastrtps_cpp::get_serialized_size;
     return kind == Kind::Request ?
-           get_serialized_size(*static_cast<const velmora::srv::GetVisualTopics_Request *>(message), start) :
-           get_serialized_size(*static_cast<const velmora::srv::GetVisualTopics_Response *>(message), start);
+           get_serialized_size(
+      *static_cast<const velmora::srv::GetVisualTopics_Request *>(message),
+      start) :
+           get_serialized_size(
+      *static_cast<const velmora::srv::GetVisualTopics_Response *>(message), start);
   }
 };
 
@@ -115,7 +118,8 @@ struct Stream
 
 void PrintTo(const Stream & value, std::ostream * out)
 {
-  *out << (value.endianness == Cdr::BIG_ENDIANNESS ? "big" : "little") << " endian at " << value.start;
+  *out <<
+    (value.endianness == Cdr::BIG_ENDIANNESS ? "big" : "little") << " endian at " << value.start;
 }
 
 // Fast-CDR leaves padding as the buffer held it: zero, as the walker writes it.
@@ -145,15 +149,16 @@ void fastcdr_read(const Stream & stream, const Octets & octets, Read read)
 // Second encoder: Fast-CDR's own operators over the content, in field order.
 Octets reference_octets(Kind kind, const Content & content, const Stream & stream)
 {
-  return fastcdr_written(stream, [&](Cdr & cdr) {
-    if (kind == Kind::Request) {
-      cdr << content.flags.at("refresh");
-      return;
-    }
-    for (const char * field : kResponseFields) {
-      cdr << content.lists.at(field);
-    }
-  });
+  return fastcdr_written(
+    stream, [&](Cdr & cdr) {
+      if (kind == Kind::Request) {
+        cdr << content.flags.at("refresh");
+        return;
+      }
+      for (const char * field : kResponseFields) {
+        cdr << content.lists.at(field);
+      }
+    });
 }
 
 // The walker's octets, into a buffer of marker octets that must stay so around them.
@@ -180,13 +185,16 @@ Octets type_support_octets(Kind kind, const Content & content, const Stream & st
 {
   WalkedMessage<Side> message(members_of<Side>(introspection<Flavour>(kind)));
   Walker<Side>::fill(message, content);
-  return fastcdr_written(stream, [&](Cdr & cdr) {
-    EXPECT_TRUE(callbacks_of(cdr_handle<Flavour>(kind)).cdr_serialize(message.data(), cdr));
-  });
+  return fastcdr_written(
+    stream, [&](Cdr & cdr) {
+      EXPECT_TRUE(callbacks_of(cdr_handle<Flavour>(kind)).cdr_serialize(message.data(), cdr));
+    });
 }
 
 template<typename Flavour, typename Side = typename Flavour::Side>
-void walker_read_into(WalkedMessage<Side> & message, Kind kind, const Stream & stream, const Octets & octets)
+void walker_read_into(
+  WalkedMessage<Side> & message, Kind kind, const Stream & stream,
+  const Octets & octets)
 {
   const icdr::MessageType type(introspection<Flavour>(kind));
   Octets buffer(stream.start, kMarker);
@@ -208,9 +216,10 @@ template<typename Flavour, typename Side = typename Flavour::Side>
 Content type_support_reads(Kind kind, const Stream & stream, const Octets & octets)
 {
   WalkedMessage<Side> message(members_of<Side>(introspection<Flavour>(kind)));
-  fastcdr_read(stream, octets, [&](Cdr & cdr) {
-    EXPECT_TRUE(callbacks_of(cdr_handle<Flavour>(kind)).cdr_deserialize(cdr, message.data()));
-  });
+  fastcdr_read(
+    stream, octets, [&](Cdr & cdr) {
+      EXPECT_TRUE(callbacks_of(cdr_handle<Flavour>(kind)).cdr_deserialize(cdr, message.data()));
+    });
   return Walker<Side>::read(message);
 }
 
@@ -228,7 +237,8 @@ struct WireCase
 void PrintTo(const WireCase & value, std::ostream * out) {*out << value.label;}
 
 Content response(
-  std::vector<std::string> depth, std::vector<std::string> rgb, std::vector<std::string> camera_info,
+  std::vector<std::string> depth, std::vector<std::string> rgb,
+  std::vector<std::string> camera_info,
   std::vector<std::string> point_cloud)
 {
   Content content;
@@ -281,7 +291,8 @@ const WireCase kCases[] = {
     response(numbered_topics(40), {"rgb"}, numbered_topics(7), numbered_topics(60)), 2810},
   // Texts past 256 octets, which the CDR type supports copy in one piece; one holds a NUL.
   {"LongTexts", Kind::Response,
-    response({std::string(300, 'a'), std::string(280, 'b') + std::string("\0tail", 5)},
+    response(
+      {std::string(300, 'a'), std::string(280, 'b') + std::string("\0tail", 5)},
       {std::string(17, 'c')}, {}, {std::string(1000, 'z')}), 1641, false},
 };
 
@@ -302,8 +313,14 @@ template<typename Flavour>
 void expect_walker_matches_both_encoders(const WireCase & wire, const Stream & stream)
 {
   const Octets walked = walker_octets<Flavour>(wire.kind, wire.content, stream);
-  EXPECT_EQ(walked, reference_octets(wire.kind, wire.content, stream)) << "against Fast-CDR's operators";
-  EXPECT_EQ(walked, type_support_octets<Flavour>(wire.kind, wire.content, stream)) << "against the CDR type support";
+  EXPECT_EQ(
+    walked,
+    reference_octets(wire.kind, wire.content, stream)) << "against Fast-CDR's operators";
+  EXPECT_EQ(
+    walked,
+    type_support_octets<Flavour>(
+      wire.kind, wire.content,
+      stream)) << "against the CDR type support";
 }
 
 template<typename Flavour, typename Side = typename Flavour::Side>
@@ -325,7 +342,8 @@ void expect_octets_read_by_both(const WireCase & wire, const Stream & stream)
 {
   const Octets walked = walker_octets<Flavour>(wire.kind, wire.content, stream);
   const Content read_back = walker_reads<Flavour>(wire.kind, stream, walked);
-  EXPECT_EQ(walker_reads<Flavour>(wire.kind, stream, reference_octets(wire.kind, wire.content, stream)),
+  EXPECT_EQ(
+    walker_reads<Flavour>(wire.kind, stream, reference_octets(wire.kind, wire.content, stream)),
     read_back) << "the walker, from Fast-CDR's octets";
   EXPECT_EQ(type_support_reads<Flavour>(wire.kind, stream, walked), read_back)
     << "the CDR type support, from the walker's octets";
@@ -370,7 +388,8 @@ class WireSize : public ::testing::TestWithParam<WireCase> {};
 TEST_P(WireSize, FastCdrOperatorsKeepTheLayoutsSize)
 {
   for (const Cdr::Endianness endianness : {Cdr::LITTLE_ENDIANNESS, Cdr::BIG_ENDIANNESS}) {
-    EXPECT_EQ(reference_octets(GetParam().kind, GetParam().content, {endianness, 0}).size(),
+    EXPECT_EQ(
+      reference_octets(GetParam().kind, GetParam().content, {endianness, 0}).size(),
       GetParam().size_at_origin) << (endianness == Cdr::BIG_ENDIANNESS ? "big" : "little");
   }
 }
@@ -385,9 +404,13 @@ void expect_walker_reads_over(const Content & earlier, const WireCase & wire, co
 {
   WalkedMessage<Side> message(members_of<Side>(introspection<Flavour>(wire.kind)));
   Walker<Side>::fill(message, earlier);
-  walker_read_into<Flavour>(message, wire.kind, stream, reference_octets(wire.kind, wire.content, stream));
-  EXPECT_EQ(Walker<Side>::read(message), walker_reads<Flavour>(wire.kind, stream,
-    reference_octets(wire.kind, wire.content, stream)));
+  walker_read_into<Flavour>(
+    message, wire.kind, stream,
+    reference_octets(wire.kind, wire.content, stream));
+  EXPECT_EQ(
+    Walker<Side>::read(message), walker_reads<Flavour>(
+      wire.kind, stream,
+      reference_octets(wire.kind, wire.content, stream)));
 }
 
 TEST_P(WireWalk, WalkersReadOverEarlierContents)
@@ -428,8 +451,8 @@ INSTANTIATE_TEST_SUITE_P(
   [](const auto & info) {
     const Stream & stream = std::get<1>(info.param);
     return std::string(std::get<0>(info.param).label) +
-           (stream.endianness == Cdr::BIG_ENDIANNESS ? "_Big" : "_Little") + "_At" +
-           std::to_string(stream.start);
+    (stream.endianness == Cdr::BIG_ENDIANNESS ? "_Big" : "_Little") + "_At" +
+    std::to_string(stream.start);
   });
 
 }  // namespace

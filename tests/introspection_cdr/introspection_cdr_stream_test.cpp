@@ -101,11 +101,12 @@ TEST_P(Primitives, ReadBackFromFastCdrsOctets)
 
 INSTANTIATE_TEST_SUITE_P(
   OrdersAndStarts, Primitives,
-  ::testing::Combine(::testing::Values(icdr::ByteOrder::little, icdr::ByteOrder::big),
+  ::testing::Combine(
+    ::testing::Values(icdr::ByteOrder::little, icdr::ByteOrder::big),
     ::testing::Range<size_t>(0, 8)),
   [](const auto & info) {
     return std::string(std::get<0>(info.param) == icdr::ByteOrder::big ? "Big" : "Little") + "_At" +
-           std::to_string(std::get<1>(info.param));
+    std::to_string(std::get<1>(info.param));
   });
 
 // A failed read consumes nothing, so that a caller may report where the octets ended.
@@ -127,9 +128,11 @@ TEST(Encapsulation, PlainCdrInEitherOrder)
   for (icdr::ByteOrder order : {icdr::ByteOrder::little, icdr::ByteOrder::big}) {
     uint8_t header[icdr::kEncapsulationOctets] = {9, 9, 9, 9};
     icdr::write_encapsulation(header, order);
-    const uint8_t expected[] = {0, order == icdr::ByteOrder::little ? uint8_t{1} : uint8_t{0}, 0, 0};
+    const uint8_t expected[] =
+    {0, order == icdr::ByteOrder::little ? uint8_t{1} : uint8_t{0}, 0, 0};
     EXPECT_EQ(Octets(header, header + 4), Octets(expected, expected + 4));
-    icdr::ByteOrder read = order == icdr::ByteOrder::little ? icdr::ByteOrder::big : icdr::ByteOrder::little;
+    icdr::ByteOrder read = order ==
+      icdr::ByteOrder::little ? icdr::ByteOrder::big : icdr::ByteOrder::little;
     EXPECT_TRUE(icdr::read_encapsulation(header, read));
     EXPECT_EQ(read, order);
   }
@@ -143,7 +146,10 @@ TEST(Encapsulation, OtherRepresentationsAreRefused)
     {0, 10, 0, 0}, {0, 11, 0, 0}, {1, 1, 0, 0}};
   for (const auto & header : refused) {
     icdr::ByteOrder order = icdr::ByteOrder::little;
-    EXPECT_FALSE(icdr::read_encapsulation(header, order)) << int(header[0]) << " " << int(header[1]);
+    EXPECT_FALSE(
+      icdr::read_encapsulation(
+        header,
+        order)) << int(header[0]) << " " << int(header[1]);
   }
 }
 

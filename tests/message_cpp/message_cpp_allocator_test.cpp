@@ -63,7 +63,8 @@ TEST(CppMessageAllocatorTest, ResponseListsAllocateThroughTheGivenAllocator)
 TEST(CppMessageAllocatorTest, RequestTakesAnAllocatorAndAMode)
 {
   Ledger ledger;
-  const Request request(LedgerAllocator<void>(ledger), rosidl_runtime_cpp::MessageInitialization::ZERO);
+  const Request request(LedgerAllocator<void>(ledger),
+    rosidl_runtime_cpp::MessageInitialization::ZERO);
   EXPECT_FALSE(request.refresh);
   EXPECT_EQ(ledger.allocations, 0);
 }

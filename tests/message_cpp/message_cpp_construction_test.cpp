@@ -35,7 +35,7 @@ constexpr unsigned char kMarker = 0xAA;
 // marker is really stored before and really loaded after.
 void touch(void * storage)
 {
-  asm volatile ("" : : "g"(storage) : "memory");
+  asm volatile ("" : : "g" (storage) : "memory");
 }
 
 // Raw storage filled with the marker, in which a message is constructed and destroyed by hand.

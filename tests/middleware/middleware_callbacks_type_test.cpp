@@ -62,7 +62,8 @@ using velmora_test::lists_of;
 namespace ts_cpp = rosidl_typesupport_fastrtps_cpp;
 
 // The callbacks tables reached through the handles, as the middleware reaches them.
-const message_type_support_callbacks_t & callbacks_behind(const rosidl_message_type_support_t * handle)
+const message_type_support_callbacks_t & callbacks_behind(
+  const rosidl_message_type_support_t * handle)
 {
   const message_type_support_callbacks_t * callbacks = velmora_fastdds::cdr_callbacks(handle);
   if (callbacks == nullptr) {
@@ -97,8 +98,8 @@ const message_type_support_callbacks_t & cpp_response_callbacks()
 // How one side makes and frees its messages: C records, or C++ objects.
 struct Lifecycle
 {
-  void * (*create)();
-  void (*destroy)(void * message);
+  void * (* create)();
+  void (* destroy)(void * message);
 };
 
 Lifecycle c_request_lifecycle()
@@ -289,12 +290,12 @@ INSTANTIATE_TEST_SUITE_P(
   Contents, ResponseAcrossSides, ::testing::Values(
     ResponseCase{"empty", {}},
     ResponseCase{"cameras", {{
-      {"/front/depth/image_raw", "/rear/depth/image_raw"}, {"/front/color/image_raw"},
-      {"/front/color/camera_info", "/front/depth/camera_info"}, {"/front/depth/points"}}}},
+        {"/front/depth/image_raw", "/rear/depth/image_raw"}, {"/front/color/image_raw"},
+        {"/front/color/camera_info", "/front/depth/camera_info"}, {"/front/depth/points"}}}},
     // Odd lengths move every following count off the 4-octet grain.
     ResponseCase{"empty_and_odd_strings", {{{"", "a"}, {"ab", ""}, {"abc"}, {""}}}},
     ResponseCase{"utf8", {{
-      {"/kamera/tiefe/\xc3\xa4"}, {}, {"/\xe3\x82\xab\xe3\x83\xa1\xe3\x83\xa9"}, {}}}},
+        {"/kamera/tiefe/\xc3\xa4"}, {}, {"/\xe3\x82\xab\xe3\x83\xa1\xe3\x83\xa9"}, {}}}},
     // Far beyond m_typeSize: the payload follows the size provider, not the bound.
     ResponseCase{"thousand_topics", velmora_test::many_names(1000)}),
   case_name<ResponseCase>);
@@ -350,7 +351,8 @@ TEST_P(ResponseAcrossSides, OctetsTravelUnreadAndReadLater)
   EXPECT_EQ(sample.octets, octets(*written));
 
   Message record(c_side_);
-  ASSERT_TRUE(velmora_fastdds::read_payload(
+  ASSERT_TRUE(
+    velmora_fastdds::read_payload(
       c_response_callbacks(), sample.octets.data(), sample.octets.size(), record.get()));
   EXPECT_EQ(lists_of(*static_cast<CResponse *>(record.get())), GetParam().lists);
 
@@ -443,7 +445,7 @@ struct SideCase
 {
   const char * description;
   const message_type_support_callbacks_t & (*callbacks)();
-  Lifecycle (*lifecycle)();
+  Lifecycle (* lifecycle)();
 };
 
 class PayloadFromTheWire : public ::testing::TestWithParam<SideCase> {};
@@ -473,7 +475,8 @@ TEST_P(PayloadFromTheWire, EveryCutFails)
       Message message(reader);
       payload->length = cut;
       EXPECT_FALSE(reader.type.deserialize(payload.get(), message.data())) << "cut at " << cut;
-      EXPECT_FALSE(velmora_fastdds::read_payload(
+      EXPECT_FALSE(
+        velmora_fastdds::read_payload(
           GetParam().callbacks(), payload->data, cut, message.get())) << "cut at " << cut;
     }
   }

@@ -64,12 +64,14 @@ std::string test_service()
 
 const rosidl_message_type_support_t * c_request_type()
 {
-  return rosidl_typesupport_c__get_message_type_support_handle__velmora__srv__GetVisualTopics_Request();
+  return
+    rosidl_typesupport_c__get_message_type_support_handle__velmora__srv__GetVisualTopics_Request();
 }
 
 const rosidl_message_type_support_t * c_response_type()
 {
-  return rosidl_typesupport_c__get_message_type_support_handle__velmora__srv__GetVisualTopics_Response();
+  return
+    rosidl_typesupport_c__get_message_type_support_handle__velmora__srv__GetVisualTopics_Response();
 }
 
 const rosidl_message_type_support_t * cpp_request_type()
@@ -82,7 +84,11 @@ const rosidl_message_type_support_t * cpp_response_type()
   return rosidl_typesupport_fastrtps_cpp::get_message_type_support_handle<CppResponse>();
 }
 
-struct NodeDeleter {void operator()(velmora_mw_node_t * node) const {velmora_mw_node_destroy(node);}};
+struct NodeDeleter {void operator()(velmora_mw_node_t * node) const
+  {
+    velmora_mw_node_destroy(node);
+  }
+};
 struct ClientDeleter
 {
   void operator()(velmora_mw_client_t * client) const {velmora_mw_client_destroy(client);}
@@ -93,7 +99,10 @@ struct ServerDeleter
 };
 struct ResponseDeleter
 {
-  void operator()(CResponse * record) const {velmora__srv__GetVisualTopics_Response__destroy(record);}
+  void operator()(CResponse * record) const
+  {
+    velmora__srv__GetVisualTopics_Response__destroy(record);
+  }
 };
 using Node = std::unique_ptr<velmora_mw_node_t, NodeDeleter>;
 using Client = std::unique_ptr<velmora_mw_client_t, ClientDeleter>;
@@ -197,13 +206,15 @@ Lists cameras(bool refresh)
   return lists;
 }
 
-velmora_mw_status_t call(velmora_mw_client_t * client, bool refresh, CResponse & response,
+velmora_mw_status_t call(
+  velmora_mw_client_t * client, bool refresh, CResponse & response,
   uint32_t timeout_ms = 20000)
 {
   CRequest request;
   EXPECT_TRUE(velmora__srv__GetVisualTopics_Request__init(&request));
   request.refresh = refresh;
-  const velmora_mw_status_t status = velmora_mw_client_call(client, &request, &response, timeout_ms);
+  const velmora_mw_status_t status =
+    velmora_mw_client_call(client, &request, &response, timeout_ms);
   velmora__srv__GetVisualTopics_Request__fini(&request);
   return status;
 }
@@ -217,7 +228,7 @@ struct RoundTripCase
 {
   const char * description;
   velmora_mw_transport_t transport;
-  Lists (*answer)(bool refresh);
+  Lists (* answer)(bool refresh);
 };
 
 void PrintTo(const RoundTripCase & row, std::ostream * out) {*out << row.description;}
@@ -229,7 +240,8 @@ Lists thousands_of_names(bool)
 
 Lists non_ascii(bool)
 {
-  return Lists{{{"/kamera/tiefe/\xc3\xa4hnlich"}, {"/\xe3\x82\xab\xe3\x83\xa1\xe3\x83\xa9/color"}, {},
+  return Lists{{{"/kamera/tiefe/\xc3\xa4hnlich"}, {"/\xe3\x82\xab\xe3\x83\xa1\xe3\x83\xa9/color"},
+    {},
     {"/\xf0\x9f\xa4\x96/points", ""}}};
 }
 
@@ -324,7 +336,8 @@ void collect(void * context, const char * topic, const char * type)
 }
 
 // Waits, boundedly, until another node's writers are seen the way `expected` says.
-bool writers_become(velmora_mw_node_t * node, const std::function<bool(const Writers &)> & expected,
+bool writers_become(
+  velmora_mw_node_t * node, const std::function<bool(const Writers &)> & expected,
   uint64_t & changes)
 {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
@@ -350,14 +363,16 @@ TEST(Discovery, WritersOfOtherNodesAppearAndGoAway)
   Node node = make_node(options());
   Client client = make_client(node.get());
   uint64_t appeared = 0;
-  ASSERT_TRUE(writers_become(
+  ASSERT_TRUE(
+    writers_become(
       watcher.get(), [&](const Writers & seen) {return seen.count(request_writer) == 1;},
       appeared));
   EXPECT_GT(appeared, before);
   client.reset();
   node.reset();
   uint64_t gone = 0;
-  ASSERT_TRUE(writers_become(
+  ASSERT_TRUE(
+    writers_become(
       watcher.get(), [&](const Writers & seen) {return seen.count(request_writer) == 0;}, gone));
   EXPECT_GT(gone, appeared);
 }

@@ -79,7 +79,8 @@ const message_type_support_callbacks_t & cpp_request()
 
 const message_type_support_callbacks_t & cpp_response()
 {
-  return callbacks_of(rosidl_typesupport_fastrtps_cpp::get_message_type_support_handle<CppResponse>());
+  return callbacks_of(
+    rosidl_typesupport_fastrtps_cpp::get_message_type_support_handle<CppResponse>());
 }
 
 velmora_mw_options_t loopback()
@@ -100,7 +101,9 @@ Octets written_by(const message_type_support_callbacks_t & callbacks, const void
   FastBuffer buffer(room.data(), room.size());
   Cdr cdr(buffer, Cdr::DEFAULT_ENDIAN, Cdr::DDS_CDR);
   EXPECT_TRUE(callbacks.cdr_serialize(message, cdr));
-  return Octets(room.begin(), room.begin() + static_cast<std::ptrdiff_t>(cdr.getSerializedDataLength()));
+  return Octets(
+    room.begin(),
+    room.begin() + static_cast<std::ptrdiff_t>(cdr.getSerializedDataLength()));
 }
 
 // The same message written by Fast-CDR's own operators, little endian as Fast DDS writes here.
@@ -111,7 +114,9 @@ Octets written_by_fastcdr(Write && write)
   FastBuffer buffer(room.data(), room.size());
   Cdr cdr(buffer, Cdr::LITTLE_ENDIANNESS, Cdr::DDS_CDR);
   write(cdr);
-  return Octets(room.begin(), room.begin() + static_cast<std::ptrdiff_t>(cdr.getSerializedDataLength()));
+  return Octets(
+    room.begin(),
+    room.begin() + static_cast<std::ptrdiff_t>(cdr.getSerializedDataLength()));
 }
 
 struct Seen
@@ -126,9 +131,11 @@ constexpr int attempts = 5;
 class Observer
 {
 public:
-  Observer(velmora_fastdds::Node & node, const std::string & topic, const message_type_support_callbacks_t & type)
+  Observer(
+    velmora_fastdds::Node & node, const std::string & topic,
+    const message_type_support_callbacks_t & type)
   : reader_(node.subscriber().create_datareader(&node.topic(topic, type), reliable()),
-      velmora_fastdds::ReaderDeleter{&node.subscriber()})
+      velmora_fastdds::ReaderDeleter{ & node.subscriber()})
   {
   }
 
@@ -138,7 +145,10 @@ public:
     reader_->wait_for_unread_message(eprosima::fastrtps::Duration_t(1, 0));
     Sample sample;
     dds::SampleInfo info;
-    while (reader_->take_next_sample(&sample, &info) == eprosima::fastrtps::types::ReturnCode_t::RETCODE_OK) {
+    while (reader_->take_next_sample(
+        &sample,
+        &info) == eprosima::fastrtps::types::ReturnCode_t::RETCODE_OK)
+    {
       if (info.valid_data) {
         seen.push_back(Seen{sample.octets, info});
       }
@@ -158,7 +168,8 @@ private:
     dds::DataReaderQos qos = dds::DATAREADER_QOS_DEFAULT;
     qos.reliability().kind = dds::RELIABLE_RELIABILITY_QOS;
     qos.history().kind = dds::KEEP_ALL_HISTORY_QOS;
-    qos.endpoint().history_memory_policy = eprosima::fastrtps::rtps::PREALLOCATED_WITH_REALLOC_MEMORY_MODE;
+    qos.endpoint().history_memory_policy =
+      eprosima::fastrtps::rtps::PREALLOCATED_WITH_REALLOC_MEMORY_MODE;
     return qos;
   }
 
@@ -234,10 +245,12 @@ TEST(Wire, RequestAndResponseAreTheTypeSupportsOctetsAfterTheEncapsulation)
   const Octets reply_body = written_by(cpp_response(), &object);
   reply_octets.insert(reply_octets.end(), reply_body.begin(), reply_body.end());
   EXPECT_EQ(reply_body, written_by(c_response(), &response));
-  EXPECT_EQ(reply_body, written_by_fastcdr([&](Cdr & cdr) {
-      cdr << object.depth_image_topics << object.rgb_image_topics << object.camera_info_topics <<
-        object.point_cloud_topics;
-    }));
+  EXPECT_EQ(
+    reply_body, written_by_fastcdr(
+      [&](Cdr & cdr) {
+        cdr << object.depth_image_topics << object.rgb_image_topics << object.camera_info_topics <<
+          object.point_cloud_topics;
+      }));
 
   // Each request names the client's reply reader; each reply answers that reader and the
   // sequence number of a request.

@@ -68,8 +68,13 @@ int publish(const Writers & writers, int stop)
     for (const auto & [topic_name, type_name] : writers) {
       ddsi_sertype * sertype = cdds::make_sertype(type_name, type, false);
       entities.emplace_back(
-        dds_create_topic_sertype(node.participant(), topic_name.c_str(), &sertype, nullptr, nullptr, nullptr));
-      entities.emplace_back(dds_create_writer(node.participant(), entities.back().get(), nullptr, nullptr));
+        dds_create_topic_sertype(
+          node.participant(), topic_name.c_str(), &sertype, nullptr, nullptr,
+          nullptr));
+      entities.emplace_back(
+        dds_create_writer(
+          node.participant(), entities.back().get(), nullptr,
+          nullptr));
     }
     while (!ChildProcess::asked_to_stop(stop)) {
       dds_sleepfor(DDS_MSECS(10));
@@ -111,10 +116,12 @@ TEST(CycloneDiscovery, PeersWritersComeAndGo)
   ASSERT_EQ(velmora_mw_node_create("cyclonedds", &options, &node), VELMORA_MW_OK);
   // The node's own client writes requests: not a writer of another participant.
   velmora_mw_client_t * client = nullptr;
-  ASSERT_EQ(velmora_mw_client_create(node, "get_visual_topics",
-    rosidl_typesupport_c__get_message_type_support_handle__velmora__srv__GetVisualTopics_Request(),
-    rosidl_typesupport_c__get_message_type_support_handle__velmora__srv__GetVisualTopics_Response(),
-    &client), VELMORA_MW_OK);
+  ASSERT_EQ(
+    velmora_mw_client_create(
+      node, "get_visual_topics",
+      rosidl_typesupport_c__get_message_type_support_handle__velmora__srv__GetVisualTopics_Request(),
+      rosidl_typesupport_c__get_message_type_support_handle__velmora__srv__GetVisualTopics_Response(),
+      &client), VELMORA_MW_OK);
 
   uint64_t changes = 0;
   EXPECT_EQ(writers_seen(node, kCameras, changes), kCameras);

@@ -45,12 +45,14 @@ constexpr uint32_t kPatience = 20000;  // milliseconds; bounds a broken run, nev
 
 const rosidl_message_type_support_t * c_request()
 {
-  return rosidl_typesupport_c__get_message_type_support_handle__velmora__srv__GetVisualTopics_Request();
+  return
+    rosidl_typesupport_c__get_message_type_support_handle__velmora__srv__GetVisualTopics_Request();
 }
 
 const rosidl_message_type_support_t * c_response()
 {
-  return rosidl_typesupport_c__get_message_type_support_handle__velmora__srv__GetVisualTopics_Response();
+  return
+    rosidl_typesupport_c__get_message_type_support_handle__velmora__srv__GetVisualTopics_Response();
 }
 
 const rosidl_message_type_support_t * cpp_request()
@@ -86,8 +88,10 @@ protected:
   {
     const velmora_mw_options_t options = loopback_options();
     ASSERT_EQ(velmora_mw_node_create("cyclonedds", &options, &client_node_), VELMORA_MW_OK);
-    ASSERT_EQ(velmora_mw_client_create(client_node_, "get_visual_topics", c_request(),
-      c_response(), &client_), VELMORA_MW_OK);
+    ASSERT_EQ(
+      velmora_mw_client_create(
+        client_node_, "get_visual_topics", c_request(),
+        c_response(), &client_), VELMORA_MW_OK);
   }
 
   void TearDown() override
@@ -154,11 +158,11 @@ void PrintTo(const Answer & value, std::ostream * out) {*out << value.label;}
 
 const Answer kAnswers[] = {
   {"Cameras", {{{"/camera/depth/image_raw"}, {"/camera/color/image_raw"},
-    {"/camera/color/camera_info", "/camera/depth/camera_info"}, {"/camera/depth/points"}}}},
+      {"/camera/color/camera_info", "/camera/depth/camera_info"}, {"/camera/depth/points"}}}},
   {"NoCameras", {}},
   {"ThousandsOfNames", {{many_names(3000), {}, many_names(1200), {"/p"}}}},
   {"NonAscii", {{{"/kamera/tiefe/bild_\u00fcber"}, {"/\u30ab\u30e1\u30e9/\u753b\u50cf"}, {},
-    {"/\u043a\u0430\u043c\u0435\u0440\u0430/\u0442\u043e\u0447\u043a\u0438"}}}},
+      {"/\u043a\u0430\u043c\u0435\u0440\u0430/\u0442\u043e\u0447\u043a\u0438"}}}},
 };
 
 class CycloneAnswer : public CycloneService, public ::testing::WithParamInterface<Answer> {};
@@ -178,7 +182,8 @@ TEST_P(CycloneAnswer, ClientGetsWhatTheServerSent)
   EXPECT_EQ(server.stop(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, CycloneAnswer, ::testing::ValuesIn(kAnswers),
+INSTANTIATE_TEST_SUITE_P(
+  Answers, CycloneAnswer, ::testing::ValuesIn(kAnswers),
   [](const auto & info) {return std::string(info.param.label);});
 
 TEST_F(CycloneService, WithoutServerTheCallTimesOutAndLeavesTheResponse)

@@ -39,28 +39,31 @@ using package_dispatcher::EntityOf;
 using CameraEntity = package_dispatcher::Entity;
 
 using Request = EntityOf<rosidl_message_type_support_t,
-    &rosidl_typesupport_cpp::get_message_type_support_handle<quentaro::srv::Camera_Request>,
-    &rosidl_typesupport_cpp__get_message_type_support_handle__quentaro__srv__Camera_Request,
-    &rosidl_typesupport_cpp::get_message_typesupport_handle_function>;
+    & rosidl_typesupport_cpp::get_message_type_support_handle<quentaro::srv::Camera_Request>,
+    & rosidl_typesupport_cpp__get_message_type_support_handle__quentaro__srv__Camera_Request,
+    & rosidl_typesupport_cpp::get_message_typesupport_handle_function>;
 using Response = EntityOf<rosidl_message_type_support_t,
-    &rosidl_typesupport_cpp::get_message_type_support_handle<quentaro::srv::Camera_Response>,
-    &rosidl_typesupport_cpp__get_message_type_support_handle__quentaro__srv__Camera_Response,
-    &rosidl_typesupport_cpp::get_message_typesupport_handle_function>;
+    & rosidl_typesupport_cpp::get_message_type_support_handle<quentaro::srv::Camera_Response>,
+    & rosidl_typesupport_cpp__get_message_type_support_handle__quentaro__srv__Camera_Response,
+    & rosidl_typesupport_cpp::get_message_typesupport_handle_function>;
 using Service = EntityOf<rosidl_service_type_support_t,
-    &rosidl_typesupport_cpp::get_service_type_support_handle<quentaro::srv::Camera>,
-    &rosidl_typesupport_cpp__get_service_type_support_handle__quentaro__srv__Camera,
-    &rosidl_typesupport_cpp::get_service_typesupport_handle_function>;
+    & rosidl_typesupport_cpp::get_service_type_support_handle<quentaro::srv::Camera>,
+    & rosidl_typesupport_cpp__get_service_type_support_handle__quentaro__srv__Camera,
+    & rosidl_typesupport_cpp::get_service_typesupport_handle_function>;
 
 inline const std::array<CameraEntity, 3> kCameraEntities = {
-  package_dispatcher::entity<Request>("Request", {
-    "rosidl_typesupport_fastrtps_cpp__get_message_type_support_handle__quentaro__srv__Camera_Request",
-    "rosidl_typesupport_introspection_cpp__get_message_type_support_handle__quentaro__srv__Camera_Request"}),
-  package_dispatcher::entity<Response>("Response", {
-    "rosidl_typesupport_fastrtps_cpp__get_message_type_support_handle__quentaro__srv__Camera_Response",
-    "rosidl_typesupport_introspection_cpp__get_message_type_support_handle__quentaro__srv__Camera_Response"}),
-  package_dispatcher::entity<Service>("Service", {
-    "rosidl_typesupport_fastrtps_cpp__get_service_type_support_handle__quentaro__srv__Camera",
-    "rosidl_typesupport_introspection_cpp__get_service_type_support_handle__quentaro__srv__Camera"}),
+  package_dispatcher::entity<Request>(
+    "Request", {
+      "rosidl_typesupport_fastrtps_cpp__get_message_type_support_handle__quentaro__srv__Camera_Request",
+      "rosidl_typesupport_introspection_cpp__get_message_type_support_handle__quentaro__srv__Camera_Request"}),
+  package_dispatcher::entity<Response>(
+    "Response", {
+      "rosidl_typesupport_fastrtps_cpp__get_message_type_support_handle__quentaro__srv__Camera_Response",
+      "rosidl_typesupport_introspection_cpp__get_message_type_support_handle__quentaro__srv__Camera_Response"}),
+  package_dispatcher::entity<Service>(
+    "Service", {
+      "rosidl_typesupport_fastrtps_cpp__get_service_type_support_handle__quentaro__srv__Camera",
+      "rosidl_typesupport_introspection_cpp__get_service_type_support_handle__quentaro__srv__Camera"}),
 };
 
 }  // namespace camera_test

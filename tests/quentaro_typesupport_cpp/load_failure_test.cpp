@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
   testing::Values(LoadCase{0, 0}, LoadCase{0, 1}, LoadCase{2, 0}, LoadCase{2, 1}),
   [](const testing::TestParamInfo<LoadCase> & info) {
     return std::string(kCameraEntities[info.param.entity].name) + "_" +
-           kConcreteIdentifiers[info.param.concrete];
+    kConcreteIdentifiers[info.param.concrete];
   });
 
 }  // namespace

@@ -137,8 +137,8 @@ TEST_P(CameraDispatchTest, IdentifierOutsideTheMapGivesNullWithoutLoading)
   const int opened = dlopen_calls();
 
   for (const char * identifier : {
-      "rosidl_typesupport_c", "rosidl_typesupport_fastrtps_c",
-      "rosidl_typesupport_introspection_c", ""})
+        "rosidl_typesupport_c", "rosidl_typesupport_fastrtps_c",
+        "rosidl_typesupport_introspection_c", ""})
   {
     EXPECT_EQ(GetParam().ask(identifier), nullptr) << '"' << identifier << '"';
   }

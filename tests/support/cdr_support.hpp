@@ -52,7 +52,8 @@ constexpr uint8_t kMarker = 0xAA;
 constexpr Cdr::Endianness kLittle = Cdr::LITTLE_ENDIANNESS;
 constexpr Cdr::Endianness kBig = Cdr::BIG_ENDIANNESS;
 
-inline const message_type_support_callbacks_t & callbacks_of(const rosidl_message_type_support_t * handle)
+inline const message_type_support_callbacks_t & callbacks_of(
+  const rosidl_message_type_support_t * handle)
 {
   return *static_cast<const message_type_support_callbacks_t *>(handle->data);
 }

@@ -60,7 +60,8 @@ struct EntityOf
   // The identifier of what ask() gave, null for null.
   static const char * identifier_of(const void * answer)
   {
-    return answer != nullptr ? static_cast<const Handle *>(answer)->typesupport_identifier : nullptr;
+    return answer !=
+           nullptr ? static_cast<const Handle *>(answer)->typesupport_identifier : nullptr;
   }
   static const char * name_of(const void * answer)
   {
@@ -72,14 +73,14 @@ struct Entity
 {
   const char * name;  // the message's or service's name
   std::array<const char *, 2> symbol_names;
-  const void * (*handle)();
-  const void * (*c_handle)();
-  const char * (*identifier)();
-  const type_support_map_t * (*map)();
-  bool (*func_is_dispatch)();
-  const void * (*ask)(const char * identifier);
-  const char * (*identifier_of)(const void * answer);
-  const char * (*name_of)(const void * answer);
+  const void * (* handle)();
+  const void * (* c_handle)();
+  const char * (* identifier)();
+  const type_support_map_t * (* map)();
+  bool (* func_is_dispatch)();
+  const void * (* ask)(const char * identifier);
+  const char * (* identifier_of)(const void * answer);
+  const char * (* name_of)(const void * answer);
 };
 
 template<typename E>
@@ -168,7 +169,8 @@ inline void expect_dispatch(const Dispatcher & dispatcher, const Entity & entity
   EXPECT_EQ(entity.map()->data[1 - index], other_slot);
   Dl_info info{};
   ASSERT_NE(dladdr(answer, &info), 0);
-  EXPECT_EQ(std::string(info.dli_fname).substr(std::string(info.dli_fname).rfind('/') + 1),
+  EXPECT_EQ(
+    std::string(info.dli_fname).substr(std::string(info.dli_fname).rfind('/') + 1),
     std::string("libvelmora__") + identifier + ".so");
   auto getter = reinterpret_cast<const void * (*)()>(dlsym(*slot, entity.symbol_names[index]));
   ASSERT_NE(getter, nullptr);

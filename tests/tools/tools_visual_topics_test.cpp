@@ -58,7 +58,8 @@ INSTANTIATE_TEST_SUITE_P(
         {"rt/depth_camera/image", image}, {"rt/camera/aligned_depth_to_color/image_raw", image},
         {"rt/camera/Depth/image", image}, {"rt/camera/depth/camera_info", camera_info},
         {"rt/camera/depth/points", point_cloud}},
-      {{{"/camera/aligned_depth_to_color/image_raw", "/depth_camera/image"}, {"/camera/Depth/image"},
+      {{{"/camera/aligned_depth_to_color/image_raw", "/depth_camera/image"},
+        {"/camera/Depth/image"},
         {"/camera/depth/camera_info"}, {"/camera/depth/points"}}}},
     // Several writers of one topic, in any order, give one sorted name.
     ClassifyCase{"sorted_without_duplicates", {
@@ -75,7 +76,8 @@ INSTANTIATE_TEST_SUITE_P(
         {"rt/camera/image", "sensor_msgs::msg::dds_::Image"}},
       {}},
     ClassifyCase{"non_ascii", {
-        {"rt/kamera/tiefe/\xc3\xa4hnlich", image}, {"rt/\xe3\x82\xab\xe3\x83\xa1\xe3\x83\xa9", image}},
+        {"rt/kamera/tiefe/\xc3\xa4hnlich", image},
+        {"rt/\xe3\x82\xab\xe3\x83\xa1\xe3\x83\xa9", image}},
       {{{}, {"/kamera/tiefe/\xc3\xa4hnlich", "/\xe3\x82\xab\xe3\x83\xa1\xe3\x83\xa9"}, {}, {}}}}),
   [](const ::testing::TestParamInfo<ClassifyCase> & info) {return info.param.description;});
 

@@ -38,15 +38,18 @@ using package_dispatcher::SlotCase;
 #define C_ENTITY(handle_type, getter, dispatch) \
   EntityOf<handle_type, &getter, &getter, &dispatch>
 
-using Request = C_ENTITY(rosidl_message_type_support_t,
-    rosidl_typesupport_c__get_message_type_support_handle__velmora__srv__GetVisualTopics_Request,
-    rosidl_typesupport_c__get_message_typesupport_handle_function);
-using Response = C_ENTITY(rosidl_message_type_support_t,
-    rosidl_typesupport_c__get_message_type_support_handle__velmora__srv__GetVisualTopics_Response,
-    rosidl_typesupport_c__get_message_typesupport_handle_function);
-using Service = C_ENTITY(rosidl_service_type_support_t,
-    rosidl_typesupport_c__get_service_type_support_handle__velmora__srv__GetVisualTopics,
-    rosidl_typesupport_c__get_service_typesupport_handle_function);
+using Request = C_ENTITY(
+  rosidl_message_type_support_t,
+  rosidl_typesupport_c__get_message_type_support_handle__velmora__srv__GetVisualTopics_Request,
+  rosidl_typesupport_c__get_message_typesupport_handle_function);
+using Response = C_ENTITY(
+  rosidl_message_type_support_t,
+  rosidl_typesupport_c__get_message_type_support_handle__velmora__srv__GetVisualTopics_Response,
+  rosidl_typesupport_c__get_message_typesupport_handle_function);
+using Service = C_ENTITY(
+  rosidl_service_type_support_t,
+  rosidl_typesupport_c__get_service_type_support_handle__velmora__srv__GetVisualTopics,
+  rosidl_typesupport_c__get_service_typesupport_handle_function);
 
 const Dispatcher & dispatcher()
 {
@@ -56,15 +59,18 @@ const Dispatcher & dispatcher()
     {"rosidl_typesupport_cpp", "rosidl_typesupport_fastrtps_cpp",
       "rosidl_typesupport_introspection_cpp", ""},
     {
-      package_dispatcher::entity<Request>("GetVisualTopics_Request", {
-        "rosidl_typesupport_fastrtps_c__get_message_type_support_handle__velmora__srv__GetVisualTopics_Request",
-        "rosidl_typesupport_introspection_c__get_message_type_support_handle__velmora__srv__GetVisualTopics_Request"}),
-      package_dispatcher::entity<Response>("GetVisualTopics_Response", {
-        "rosidl_typesupport_fastrtps_c__get_message_type_support_handle__velmora__srv__GetVisualTopics_Response",
-        "rosidl_typesupport_introspection_c__get_message_type_support_handle__velmora__srv__GetVisualTopics_Response"}),
-      package_dispatcher::entity<Service>("GetVisualTopics", {
-        "rosidl_typesupport_fastrtps_c__get_service_type_support_handle__velmora__srv__GetVisualTopics",
-        "rosidl_typesupport_introspection_c__get_service_type_support_handle__velmora__srv__GetVisualTopics"}),
+      package_dispatcher::entity<Request>(
+        "GetVisualTopics_Request", {
+          "rosidl_typesupport_fastrtps_c__get_message_type_support_handle__velmora__srv__GetVisualTopics_Request",
+          "rosidl_typesupport_introspection_c__get_message_type_support_handle__velmora__srv__GetVisualTopics_Request"}),
+      package_dispatcher::entity<Response>(
+        "GetVisualTopics_Response", {
+          "rosidl_typesupport_fastrtps_c__get_message_type_support_handle__velmora__srv__GetVisualTopics_Response",
+          "rosidl_typesupport_introspection_c__get_message_type_support_handle__velmora__srv__GetVisualTopics_Response"}),
+      package_dispatcher::entity<Service>(
+        "GetVisualTopics", {
+          "rosidl_typesupport_fastrtps_c__get_service_type_support_handle__velmora__srv__GetVisualTopics",
+          "rosidl_typesupport_introspection_c__get_service_type_support_handle__velmora__srv__GetVisualTopics"}),
     }};
   return instance;
 }

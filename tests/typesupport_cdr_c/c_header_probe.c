@@ -30,15 +30,18 @@ size_t c_probe_response_max_size(bool * full_bounded, bool * is_plain, size_t cu
 
 const rosidl_message_type_support_t * c_probe_request_handle(void)
 {
-  return rosidl_typesupport_fastrtps_c__get_message_type_support_handle__velmora__srv__GetVisualTopics_Request();
+  return
+    rosidl_typesupport_fastrtps_c__get_message_type_support_handle__velmora__srv__GetVisualTopics_Request();
 }
 
 const rosidl_message_type_support_t * c_probe_response_handle(void)
 {
-  return rosidl_typesupport_fastrtps_c__get_message_type_support_handle__velmora__srv__GetVisualTopics_Response();
+  return
+    rosidl_typesupport_fastrtps_c__get_message_type_support_handle__velmora__srv__GetVisualTopics_Response();
 }
 
 const rosidl_service_type_support_t * c_probe_service_handle(void)
 {
-  return rosidl_typesupport_fastrtps_c__get_service_type_support_handle__velmora__srv__GetVisualTopics();
+  return
+    rosidl_typesupport_fastrtps_c__get_service_type_support_handle__velmora__srv__GetVisualTopics();
 }

@@ -90,7 +90,8 @@ TEST(ResponseReadAllocFailures, EachIsReportedOrRaisedAndLeavesItsFieldAsDescrib
       Stream in(wire, kLittle);
       StderrCapture capture;
       std::string outcome;
-      run([&] {
+      run(
+        [&] {
           try {
             outcome = response_callbacks().cdr_deserialize(in.cdr(), &record.msg) ? "" : "false";
           } catch (const std::bad_alloc &) {

@@ -40,7 +40,7 @@ constexpr char kRemainingText[] = "sequence size exceeds remaining buffer\n";
 struct MessageCallbacks
 {
   const char * description;
-  const message_type_support_callbacks_t & (* callbacks)();
+  const message_type_support_callbacks_t & (*callbacks)();
 };
 
 void PrintTo(const MessageCallbacks & row, std::ostream * os)
@@ -69,7 +69,8 @@ TEST_P(NullRecord, ReadReportsAndReadsNothing)
   EXPECT_EQ(in.consumed(), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Messages, NullRecord, ::testing::Values(
+INSTANTIATE_TEST_SUITE_P(
+  Messages, NullRecord, ::testing::Values(
     MessageCallbacks{"request", request_callbacks},
     MessageCallbacks{"response", response_callbacks}),
   row_name<MessageCallbacks>);
@@ -154,7 +155,8 @@ TEST_P(ResponseWrite, RefusesWhatCannotGoOnTheWire)
   EXPECT_TRUE(out.untouched_after_position());
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, ResponseWrite, ::testing::ValuesIn(kWriteFailures),
+INSTANTIATE_TEST_SUITE_P(
+  Rows, ResponseWrite, ::testing::ValuesIn(kWriteFailures),
   row_name<WriteFailure>);
 
 // Only the fields can be checked: a null array with a capacity holds no NUL to find.
@@ -177,7 +179,9 @@ TEST(ResponseWriteStream, NoRoomRaisesFastCdrsException)
   ResponseRecord record(kWritable);
   Stream out(20, kLittle);
   StderrCapture capture;
-  EXPECT_THROW(response_callbacks().cdr_serialize(&record.msg, out.cdr()), NotEnoughMemoryException);
+  EXPECT_THROW(
+    response_callbacks().cdr_serialize(&record.msg, out.cdr()),
+    NotEnoughMemoryException);
   EXPECT_EQ(capture.take(), "");
 }
 
@@ -264,7 +268,9 @@ TEST_P(ResponseReadFailure, LeavesTheRecordAsFarAsTheReadGot)
   Stream in(concrete(row.input), kLittle, 0, std::get<1>(GetParam()));
   StderrCapture capture;
   if (row.text == nullptr) {
-    EXPECT_THROW(response_callbacks().cdr_deserialize(in.cdr(), &record.msg), NotEnoughMemoryException);
+    EXPECT_THROW(
+      response_callbacks().cdr_deserialize(
+        in.cdr(), &record.msg), NotEnoughMemoryException);
     EXPECT_EQ(capture.take(), "");
   } else {
     EXPECT_FALSE(response_callbacks().cdr_deserialize(in.cdr(), &record.msg));
@@ -275,13 +281,14 @@ TEST_P(ResponseReadFailure, LeavesTheRecordAsFarAsTheReadGot)
   EXPECT_EQ(in.buffer_size(), row.input.size());
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, ResponseReadFailure,
+INSTANTIATE_TEST_SUITE_P(
+  Rows, ResponseReadFailure,
   ::testing::Combine(
     ::testing::ValuesIn(kReadFailures), ::testing::Values(Growth::kFixed, Growth::kGrowable)),
   [](const ::testing::TestParamInfo<std::tuple<ReadFailure, Growth>> & info) {
     const char * buffer = std::get<1>(info.param) == Growth::kFixed ? "_fixed" : "_growable";
     return row_name(::testing::TestParamInfo<ReadFailure>(std::get<0>(info.param), info.index)) +
-           buffer;
+    buffer;
   });
 
 TEST(ResponseReadFailureLong, StringCutShortAfterALongerOneRaisesWhereItsLengthStarts)
@@ -291,7 +298,9 @@ TEST(ResponseReadFailureLong, StringCutShortAfterALongerOneRaisesWhereItsLengthS
   const Octets octets = wire.written();
   ResponseRecord record(kOld);
   Stream in(octets, kLittle);
-  EXPECT_THROW(response_callbacks().cdr_deserialize(in.cdr(), &record.msg), NotEnoughMemoryException);
+  EXPECT_THROW(
+    response_callbacks().cdr_deserialize(in.cdr(), &record.msg),
+    NotEnoughMemoryException);
   const Lists expected = {{{std::string(299, 'a'), ""}, kOld[1], kOld[2], kOld[3]}};
   EXPECT_EQ(record.lists(), expected);
   EXPECT_EQ(in.consumed(), 4u + 4u + 300u);

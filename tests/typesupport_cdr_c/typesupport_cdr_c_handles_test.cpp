@@ -118,8 +118,11 @@ TEST_P(MessageHandle, MaximumSizeDependsOnTheStartOnlyThroughPadding)
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Messages, MessageHandle, ::testing::ValuesIn(kMessages),
-  [](const ::testing::TestParamInfo<MessageRow> & info) {return std::string(info.param.description);});
+INSTANTIATE_TEST_SUITE_P(
+  Messages, MessageHandle, ::testing::ValuesIn(kMessages),
+  [](const ::testing::TestParamInfo<MessageRow> & info) {
+    return std::string(info.param.description);
+  });
 
 TEST(ServiceHandle, PointsAtBothMessageHandles)
 {
@@ -133,9 +136,11 @@ TEST(ServiceHandle, PointsAtBothMessageHandles)
   const auto & callbacks = *static_cast<const service_type_support_callbacks_t *>(handle->data);
   EXPECT_STREQ(callbacks.service_namespace_, "velmora::srv");
   EXPECT_STREQ(callbacks.service_name_, "GetVisualTopics");
-  EXPECT_EQ(callbacks.request_members_,
+  EXPECT_EQ(
+    callbacks.request_members_,
     rosidl_typesupport_fastrtps_c__get_message_type_support_handle__velmora__srv__GetVisualTopics_Request());
-  EXPECT_EQ(callbacks.response_members_,
+  EXPECT_EQ(
+    callbacks.response_members_,
     rosidl_typesupport_fastrtps_c__get_message_type_support_handle__velmora__srv__GetVisualTopics_Response());
 }
 

@@ -35,7 +35,8 @@ std::string order_name(Cdr::Endianness order)
   return order == kLittle ? "little_endian" : "big_endian";
 }
 
-const Lists kOtherContent = {{{"stale-depth"}, {"r0", "r1", "r2"}, {}, {"a longer stale point cloud topic"}}};
+const Lists kOtherContent =
+{{{"stale-depth"}, {"r0", "r1", "r2"}, {}, {"a longer stale point cloud topic"}}};
 
 struct GoldenCase
 {
@@ -134,7 +135,8 @@ TEST_P(ResponseGolden, WritesTheGoldenOctetsAndNothingPastThem)
   ASSERT_TRUE(response_callbacks().cdr_serialize(&record.msg, out.cdr()));
   EXPECT_TRUE(matches(out.written(), row.octets));
   EXPECT_TRUE(out.untouched_after_position());
-  EXPECT_EQ(get_serialized_size_velmora__srv__GetVisualTopics_Response(&record.msg, row.start),
+  EXPECT_EQ(
+    get_serialized_size_velmora__srv__GetVisualTopics_Response(&record.msg, row.start),
     row.exact_size);
 }
 
@@ -154,7 +156,8 @@ TEST_P(ResponseGolden, ReadsTheGoldenOctetsOverOtherContent)
   EXPECT_EQ(in.consumed(), row.octets.size());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ResponseGolden, ::testing::ValuesIn(kGoldenCases),
+INSTANTIATE_TEST_SUITE_P(
+  Cases, ResponseGolden, ::testing::ValuesIn(kGoldenCases),
   row_name<GoldenCase>);
 
 // ---- the room a write finds ---------------------------------------------------
@@ -242,12 +245,14 @@ TEST_P(ResponseWriteRoom, LeavesWhatElementByElementWritesLeave)
   Stream ours(capacity, row.order, row.start, row.growth);
   Stream reference(capacity, row.order, row.start, row.growth);
 
-  const bool ours_ran_out = ran_out(ours, [&](Cdr & cdr) {
-        EXPECT_TRUE(response_callbacks().cdr_serialize(&record.msg, cdr));
-      });
-  const bool reference_ran_out = ran_out(reference, [&](Cdr & cdr) {
-        write_element_by_element(row.lists, cdr);
-      });
+  const bool ours_ran_out = ran_out(
+    ours, [&](Cdr & cdr) {
+      EXPECT_TRUE(response_callbacks().cdr_serialize(&record.msg, cdr));
+    });
+  const bool reference_ran_out = ran_out(
+    reference, [&](Cdr & cdr) {
+      write_element_by_element(row.lists, cdr);
+    });
 
   EXPECT_EQ(ours_ran_out, row.short_by > 0);
   EXPECT_EQ(ours_ran_out, reference_ran_out);
@@ -259,18 +264,22 @@ TEST_P(ResponseWriteRoom, LeavesWhatElementByElementWritesLeave)
   // A grown buffer's padding holds whatever the allocator gave; a count after the message
   // shows that the stream aligns where its own writes would have left it.
   EXPECT_GT(ours.buffer_size(), capacity);
-  EXPECT_TRUE(matches(ours.written(), marker_as_padding(
-      fastcdr_octets(row.lists, row.order, row.start))));
+  EXPECT_TRUE(
+    matches(
+      ours.written(), marker_as_padding(
+        fastcdr_octets(row.lists, row.order, row.start))));
   ours.cdr() << uint32_t{0x01020304};
   reference.cdr() << uint32_t{0x01020304};
   EXPECT_EQ(ours.consumed(), reference.consumed());
   const Octets tail = ours.written();
   const Octets reference_tail = reference.written();
-  EXPECT_EQ(Octets(tail.end() - 4, tail.end()),
+  EXPECT_EQ(
+    Octets(tail.end() - 4, tail.end()),
     Octets(reference_tail.end() - 4, reference_tail.end()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, ResponseWriteRoom, ::testing::ValuesIn(kRoomCases),
+INSTANTIATE_TEST_SUITE_P(
+  Rows, ResponseWriteRoom, ::testing::ValuesIn(kRoomCases),
   row_name<RoomCase>);
 
 // The copy takes a string in pieces whose borders depend on its stored length: every length
@@ -319,12 +328,13 @@ TEST_P(RequestOctet, TakesOneOctetAnywhere)
   EXPECT_EQ(in.consumed(), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(OctetsAndOffsets, RequestOctet, ::testing::Combine(
+INSTANTIATE_TEST_SUITE_P(
+  OctetsAndOffsets, RequestOctet, ::testing::Combine(
     ::testing::Values(uint8_t{0}, uint8_t{1}, uint8_t{2}, uint8_t{255}),
     ::testing::Values(size_t{0}, size_t{1}, size_t{2}, size_t{3})),
   [](const ::testing::TestParamInfo<std::tuple<uint8_t, size_t>> & info) {
     return "octet_" + std::to_string(std::get<0>(info.param)) +
-           "_at_" + std::to_string(std::get<1>(info.param));
+    "_at_" + std::to_string(std::get<1>(info.param));
   });
 
 // A read replaces each list whole, whatever it held.
@@ -379,7 +389,8 @@ TEST_P(ResponseRoundTrip, RandomResponsesComeBackEqual)
   for (int round = 0; round < 200; ++round) {
     const Lists lists = random_lists(random, 7, random_text);
     ResponseRecord sent(lists);
-    const size_t size = get_serialized_size_velmora__srv__GetVisualTopics_Response(&sent.msg, start);
+    const size_t size =
+      get_serialized_size_velmora__srv__GetVisualTopics_Response(&sent.msg, start);
     Stream out(start + size + 8, order, start);
     ASSERT_TRUE(response_callbacks().cdr_serialize(&sent.msg, out.cdr()));
     const Octets octets = out.written();
@@ -393,7 +404,8 @@ TEST_P(ResponseRoundTrip, RandomResponsesComeBackEqual)
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(OrdersAndOffsets, ResponseRoundTrip, ::testing::Combine(
+INSTANTIATE_TEST_SUITE_P(
+  OrdersAndOffsets, ResponseRoundTrip, ::testing::Combine(
     ::testing::Values(kLittle, kBig),
     ::testing::Values(size_t{0}, size_t{1}, size_t{2}, size_t{3})),
   [](const ::testing::TestParamInfo<std::tuple<Cdr::Endianness, size_t>> & info) {
@@ -448,7 +460,8 @@ TEST_P(ResponseTruncated, EveryCutFailsAndKeepsLaterFieldsAsTheyWere)
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Orders, ResponseTruncated, ::testing::Values(kLittle, kBig),
+INSTANTIATE_TEST_SUITE_P(
+  Orders, ResponseTruncated, ::testing::Values(kLittle, kBig),
   [](const ::testing::TestParamInfo<Cdr::Endianness> & info) {return order_name(info.param);});
 
 }  // namespace

@@ -89,7 +89,7 @@ class WriteStream : public OffsetStream
 public:
   WriteStream(
     Cdr::Endianness order, size_t offset, size_t capacity = 1 << 16,
-    Growth growth = Growth::kFixed)
+      Growth growth = Growth::kFixed)
   : OffsetStream(
       order, offset, std::vector<char>(offset + capacity, static_cast<char>(kFill)), growth)
   {}

@@ -49,13 +49,14 @@ TEST(CdrCppAllocationFailureTest, ReadPassesBadAllocThrough)
     [&](velmora_test::ArmedRun & run) {
       in.cdr().setState(start);
       GetVisualTopics_Response read(rosidl_runtime_cpp::MessageInitialization::ALL);
-      const bool ok = run([&] {
-            try {
-              return ts::cdr_deserialize(in.cdr(), read);
-            } catch (const std::bad_alloc &) {
-              return false;
-            }
-          });
+      const bool ok = run(
+        [&] {
+          try {
+            return ts::cdr_deserialize(in.cdr(), read);
+          } catch (const std::bad_alloc &) {
+            return false;
+          }
+        });
       if (ok) {
         EXPECT_EQ(read, expected);
       }

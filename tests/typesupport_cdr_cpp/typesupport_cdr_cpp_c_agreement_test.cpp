@@ -123,9 +123,11 @@ TEST_P(CdrCAndCppAgreementTest, RandomResponsesSameOctetsBothWays)
 
     const size_t exact = ts::get_serialized_size(response, offset());
     ASSERT_EQ(exact, cpp_out.written());
-    ASSERT_EQ(get_serialized_size_velmora__srv__GetVisualTopics_Response(record.get(), offset()),
+    ASSERT_EQ(
+      get_serialized_size_velmora__srv__GetVisualTopics_Response(record.get(), offset()),
       exact);
-    ASSERT_EQ(c_response_callbacks().get_serialized_size(record.get()),
+    ASSERT_EQ(
+      c_response_callbacks().get_serialized_size(record.get()),
       ts::get_serialized_size(response, 0));
 
     ReadStream c_in(order(), offset(), cpp_out.octets());
@@ -190,10 +192,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CdrCAndCppClassificationTest, BoundsInfoAndMaximumAgree)
 {
-  for (const auto & pair : {std::make_pair(&c_request_callbacks(),
-      rosidl_typesupport_fastrtps_cpp__get_message_type_support_handle__velmora__srv__GetVisualTopics_Request()),
-    std::make_pair(&c_response_callbacks(),
-      rosidl_typesupport_fastrtps_cpp__get_message_type_support_handle__velmora__srv__GetVisualTopics_Response())})
+  for (const auto & pair : {std::make_pair(
+        &c_request_callbacks(),
+        rosidl_typesupport_fastrtps_cpp__get_message_type_support_handle__velmora__srv__GetVisualTopics_Request()),
+      std::make_pair(
+        &c_response_callbacks(),
+        rosidl_typesupport_fastrtps_cpp__get_message_type_support_handle__velmora__srv__GetVisualTopics_Response())})
   {
     const auto & cpp = *static_cast<const message_type_support_callbacks_t *>(pair.second->data);
     char c_bounds = 42;

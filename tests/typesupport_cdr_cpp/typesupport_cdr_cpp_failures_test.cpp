@@ -220,7 +220,9 @@ TEST(CdrCppResponseWriteTest, FullBufferGivesBackTheListThatDidNotFit)
 TEST(CdrCppRequestWriteTest, FullBufferThrows)
 {
   WriteStream stream(kLittle, 0, 0);
-  EXPECT_THROW(ts::cdr_serialize(GetVisualTopics_Request(), stream.cdr()), NotEnoughMemoryException);
+  EXPECT_THROW(
+    ts::cdr_serialize(GetVisualTopics_Request(), stream.cdr()),
+    NotEnoughMemoryException);
 }
 
 }  // namespace

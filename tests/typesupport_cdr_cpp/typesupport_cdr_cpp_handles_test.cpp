@@ -34,17 +34,20 @@ using velmora::srv::GetVisualTopics;
 
 const rosidl_message_type_support_t * request_handle()
 {
-  return rosidl_typesupport_fastrtps_cpp__get_message_type_support_handle__velmora__srv__GetVisualTopics_Request();
+  return
+    rosidl_typesupport_fastrtps_cpp__get_message_type_support_handle__velmora__srv__GetVisualTopics_Request();
 }
 
 const rosidl_message_type_support_t * response_handle()
 {
-  return rosidl_typesupport_fastrtps_cpp__get_message_type_support_handle__velmora__srv__GetVisualTopics_Response();
+  return
+    rosidl_typesupport_fastrtps_cpp__get_message_type_support_handle__velmora__srv__GetVisualTopics_Response();
 }
 
 const rosidl_service_type_support_t * service_handle()
 {
-  return rosidl_typesupport_fastrtps_cpp__get_service_type_support_handle__velmora__srv__GetVisualTopics();
+  return
+    rosidl_typesupport_fastrtps_cpp__get_service_type_support_handle__velmora__srv__GetVisualTopics();
 }
 
 const message_type_support_callbacks_t * callbacks(const rosidl_message_type_support_t * handle)

@@ -161,12 +161,15 @@ void write_with_fastcdr(const GetVisualTopics_Response & response, Cdr & cdr)
   }
 }
 
-const GetVisualTopics_Response kSeveral = make_response({"a", "bc"}, {"xyz", ""}, {"camera/info"},
+const GetVisualTopics_Response kSeveral = make_response(
+  {"a", "bc"}, {"xyz", ""}, {"camera/info"},
   {"points/0", "p1"});
 const GetVisualTopics_Response kLastListEmpty = make_response({"a", "bc"}, {"xyz"});
-const GetVisualTopics_Response kEmbeddedNul = make_response({std::string("ab\0cd", 5)}, {}, {"c"},
+const GetVisualTopics_Response kEmbeddedNul = make_response(
+  {std::string("ab\0cd", 5)}, {}, {"c"},
   {std::string("x\0", 2)});
-const GetVisualTopics_Response kMany = make_response(numbered_topics(40), {"rgb"},
+const GetVisualTopics_Response kMany = make_response(
+  numbered_topics(40), {"rgb"},
   numbered_topics(7), numbered_topics(60));
 const GetVisualTopics_Response kLong = make_response(
   {std::string(300, 'a'), std::string(280, 'b') + std::string("\0tail", 5)},
@@ -206,12 +209,14 @@ TEST_P(CdrCppWriteRoomTest, LeavesWhatFastCdrsOperatorLeaves)
   WriteStream ours(row.order, row.offset, capacity, row.growth);
   WriteStream reference(row.order, row.offset, capacity, row.growth);
 
-  const bool ours_ran_out = ran_out(ours, [&](Cdr & cdr) {
-        EXPECT_TRUE(ts::cdr_serialize(row.response, cdr));
-      });
-  const bool reference_ran_out = ran_out(reference, [&](Cdr & cdr) {
-        write_with_fastcdr(row.response, cdr);
-      });
+  const bool ours_ran_out = ran_out(
+    ours, [&](Cdr & cdr) {
+      EXPECT_TRUE(ts::cdr_serialize(row.response, cdr));
+    });
+  const bool reference_ran_out = ran_out(
+    reference, [&](Cdr & cdr) {
+      write_with_fastcdr(row.response, cdr);
+    });
 
   EXPECT_EQ(ours_ran_out, row.short_by > 0);
   EXPECT_EQ(ours_ran_out, reference_ran_out);
@@ -235,7 +240,8 @@ TEST_P(CdrCppWriteRoomTest, LeavesWhatFastCdrsOperatorLeaves)
   EXPECT_EQ(ours.position(), reference.position());
   const Octets tail = ours.octets();
   const Octets reference_tail = reference.octets();
-  EXPECT_EQ(Octets(tail.end() - 4, tail.end()),
+  EXPECT_EQ(
+    Octets(tail.end() - 4, tail.end()),
     Octets(reference_tail.end() - 4, reference_tail.end()));
 }
 

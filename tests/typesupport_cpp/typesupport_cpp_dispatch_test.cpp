@@ -44,17 +44,17 @@ using package_dispatcher::EntityOf;
 using package_dispatcher::SlotCase;
 
 using Request = EntityOf<rosidl_message_type_support_t,
-    &rosidl_typesupport_cpp::get_message_type_support_handle<velmora::srv::GetVisualTopics_Request>,
-    &rosidl_typesupport_cpp__get_message_type_support_handle__velmora__srv__GetVisualTopics_Request,
-    &rosidl_typesupport_cpp::get_message_typesupport_handle_function>;
+    & rosidl_typesupport_cpp::get_message_type_support_handle<velmora::srv::GetVisualTopics_Request>,
+    & rosidl_typesupport_cpp__get_message_type_support_handle__velmora__srv__GetVisualTopics_Request,
+    & rosidl_typesupport_cpp::get_message_typesupport_handle_function>;
 using Response = EntityOf<rosidl_message_type_support_t,
-    &rosidl_typesupport_cpp::get_message_type_support_handle<velmora::srv::GetVisualTopics_Response>,
-    &rosidl_typesupport_cpp__get_message_type_support_handle__velmora__srv__GetVisualTopics_Response,
-    &rosidl_typesupport_cpp::get_message_typesupport_handle_function>;
+    & rosidl_typesupport_cpp::get_message_type_support_handle<velmora::srv::GetVisualTopics_Response>,
+    & rosidl_typesupport_cpp__get_message_type_support_handle__velmora__srv__GetVisualTopics_Response,
+    & rosidl_typesupport_cpp::get_message_typesupport_handle_function>;
 using Service = EntityOf<rosidl_service_type_support_t,
-    &rosidl_typesupport_cpp::get_service_type_support_handle<velmora::srv::GetVisualTopics>,
-    &rosidl_typesupport_cpp__get_service_type_support_handle__velmora__srv__GetVisualTopics,
-    &rosidl_typesupport_cpp::get_service_typesupport_handle_function>;
+    & rosidl_typesupport_cpp::get_service_type_support_handle<velmora::srv::GetVisualTopics>,
+    & rosidl_typesupport_cpp__get_service_type_support_handle__velmora__srv__GetVisualTopics,
+    & rosidl_typesupport_cpp::get_service_typesupport_handle_function>;
 
 const Dispatcher & dispatcher()
 {
@@ -64,15 +64,18 @@ const Dispatcher & dispatcher()
     {"rosidl_typesupport_c", "rosidl_typesupport_fastrtps_c",
       "rosidl_typesupport_introspection_c", ""},
     {
-      package_dispatcher::entity<Request>("GetVisualTopics_Request", {
-        "rosidl_typesupport_fastrtps_cpp__get_message_type_support_handle__velmora__srv__GetVisualTopics_Request",
-        "rosidl_typesupport_introspection_cpp__get_message_type_support_handle__velmora__srv__GetVisualTopics_Request"}),
-      package_dispatcher::entity<Response>("GetVisualTopics_Response", {
-        "rosidl_typesupport_fastrtps_cpp__get_message_type_support_handle__velmora__srv__GetVisualTopics_Response",
-        "rosidl_typesupport_introspection_cpp__get_message_type_support_handle__velmora__srv__GetVisualTopics_Response"}),
-      package_dispatcher::entity<Service>("GetVisualTopics", {
-        "rosidl_typesupport_fastrtps_cpp__get_service_type_support_handle__velmora__srv__GetVisualTopics",
-        "rosidl_typesupport_introspection_cpp__get_service_type_support_handle__velmora__srv__GetVisualTopics"}),
+      package_dispatcher::entity<Request>(
+        "GetVisualTopics_Request", {
+          "rosidl_typesupport_fastrtps_cpp__get_message_type_support_handle__velmora__srv__GetVisualTopics_Request",
+          "rosidl_typesupport_introspection_cpp__get_message_type_support_handle__velmora__srv__GetVisualTopics_Request"}),
+      package_dispatcher::entity<Response>(
+        "GetVisualTopics_Response", {
+          "rosidl_typesupport_fastrtps_cpp__get_message_type_support_handle__velmora__srv__GetVisualTopics_Response",
+          "rosidl_typesupport_introspection_cpp__get_message_type_support_handle__velmora__srv__GetVisualTopics_Response"}),
+      package_dispatcher::entity<Service>(
+        "GetVisualTopics", {
+          "rosidl_typesupport_fastrtps_cpp__get_service_type_support_handle__velmora__srv__GetVisualTopics",
+          "rosidl_typesupport_introspection_cpp__get_service_type_support_handle__velmora__srv__GetVisualTopics"}),
     }};
   return instance;
 }

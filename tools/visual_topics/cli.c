@@ -24,7 +24,7 @@
 /* Seconds whose milliseconds fit the middleware's 32-bit timeouts. */
 #define MAX_TIMEOUT_SECONDS 4294967.0
 
-typedef bool (*option_handler_t)(velmora_vt_options_t * options, const char * value);
+typedef bool (* option_handler_t)(velmora_vt_options_t * options, const char * value);
 
 static bool set_domain(velmora_vt_options_t * options, const char * value)
 {
@@ -154,7 +154,8 @@ static void print_usage(FILE * out, const char * program_name, velmora_vt_progra
   fprintf(out, "usage: %s", program_name);
   for (i = 0; i < option_count; ++i) {
     if ((option_table[i].programs & (int)program) != 0) {
-      fprintf(out, option_table[i].value_name == NULL ? " [%s]" : " [%s %s]",
+      fprintf(
+        out, option_table[i].value_name == NULL ? " [%s]" : " [%s %s]",
         option_table[i].name, option_table[i].value_name);
     }
   }
@@ -188,7 +189,8 @@ velmora_vt_parsed_t velmora_vt_parse(
   int i = 1;
   memset(options, 0, sizeof(*options));
   if (velmora_mw_options_from_environment(&options->node) != VELMORA_MW_OK) {
-    fprintf(stderr, "%s: ROS_DOMAIN_ID must be a domain id from 0 to 232 and "
+    fprintf(
+      stderr, "%s: ROS_DOMAIN_ID must be a domain id from 0 to 232 and "
       "VELMORA_TRANSPORT shm or udp\n", program_name);
     parsed = VELMORA_VT_USAGE_ERROR;
   }
@@ -209,7 +211,8 @@ velmora_vt_parsed_t velmora_vt_parse(
       fprintf(stderr, "%s: %s %s\n", program_name, argv[i], option_table[option].refusal);
       parsed = VELMORA_VT_USAGE_ERROR;
     } else if (!option_table[option].handle(options, takes_value ? argv[i + 1] : NULL)) {
-      fprintf(stderr, "%s: %s %s, not '%s'\n", program_name, argv[i],
+      fprintf(
+        stderr, "%s: %s %s, not '%s'\n", program_name, argv[i],
         option_table[option].refusal, argv[i + 1]);
       parsed = VELMORA_VT_USAGE_ERROR;
     }

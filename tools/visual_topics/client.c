@@ -127,7 +127,8 @@ static int ask(const velmora_vt_options_t * options)
     request->refresh = options->refresh;
     called = velmora_mw_client_call(client, request, response, options->timeout_ms);
   } else {
-    fprintf(stderr, "velmora-visual-topics-c: no client of %s: %s\n", service,
+    fprintf(
+      stderr, "velmora-visual-topics-c: no client of %s: %s\n", service,
       velmora_mw_status_text(made));
   }
   if (called == VELMORA_MW_OK) {
@@ -153,7 +154,8 @@ static int ask(const velmora_vt_options_t * options)
 int main(int argc, char ** argv)
 {
   velmora_vt_options_t options;
-  const velmora_vt_parsed_t parsed = velmora_vt_parse(argc, argv, VELMORA_VT_CLIENT, "10", &options);
+  const velmora_vt_parsed_t parsed =
+    velmora_vt_parse(argc, argv, VELMORA_VT_CLIENT, "10", &options);
   int status = parsed == VELMORA_VT_HELP ? 0 : 2;
   if (parsed == VELMORA_VT_RUN) {
     status = ask(&options);

@@ -41,7 +41,11 @@ constexpr const char * program = "velmora-visual-topics-server";
 // Taking requests in short slices lets a signal or the deadline stop the server promptly.
 constexpr uint32_t take_slice_ms = 100;
 
-struct NodeDeleter {void operator()(velmora_mw_node_t * node) const {velmora_mw_node_destroy(node);}};
+struct NodeDeleter {void operator()(velmora_mw_node_t * node) const
+  {
+    velmora_mw_node_destroy(node);
+  }
+};
 struct ServerDeleter
 {
   void operator()(velmora_mw_server_t * server) const {velmora_mw_server_destroy(server);}
@@ -97,7 +101,8 @@ std::string transport_text(const velmora_vt_options_t & options, const std::stri
 int serve(const velmora_vt_options_t & options)
 {
   velmora_mw_node_t * made_node = nullptr;
-  velmora_mw_status_t status = velmora_mw_node_create(options.middleware, &options.node, &made_node);
+  velmora_mw_status_t status =
+    velmora_mw_node_create(options.middleware, &options.node, &made_node);
   const std::unique_ptr<velmora_mw_node_t, NodeDeleter> node(made_node);
   velmora_mw_server_t * made_server = nullptr;
   if (status == VELMORA_MW_OK) {
@@ -109,10 +114,13 @@ int serve(const velmora_vt_options_t & options)
   }
   const std::unique_ptr<velmora_mw_server_t, ServerDeleter> server(made_server);
   if (status != VELMORA_MW_OK) {
-    std::fprintf(stderr, "%s: no server of %s: %s\n", program, service, velmora_mw_status_text(status));
+    std::fprintf(
+      stderr, "%s: no server of %s: %s\n", program, service,
+      velmora_mw_status_text(status));
     return 2;
   }
-  std::printf("%s: serving %s on domain %u over %s (%s)\n", program, service,
+  std::printf(
+    "%s: serving %s on domain %u over %s (%s)\n", program, service,
     static_cast<unsigned>(options.node.domain),
     transport_text(options, velmora_mw_node_middleware(node.get())).c_str(),
     velmora_mw_node_middleware(node.get()));
@@ -125,13 +133,17 @@ int serve(const velmora_vt_options_t & options)
   {
     GetVisualTopics_Request request;
     velmora_mw_request_id_t id;
-    if (velmora_mw_server_take_request(server.get(), &request, &id, take_slice_ms) != VELMORA_MW_OK) {
+    if (velmora_mw_server_take_request(
+        server.get(), &request, &id,
+        take_slice_ms) != VELMORA_MW_OK)
+    {
       continue;
     }
     const GetVisualTopics_Response response = answer(node.get(), request.refresh);
     status = velmora_mw_server_send_reply(server.get(), &id, &response);
     served += status == VELMORA_MW_OK ? 1 : 0;
-    std::printf("%s: request %u (refresh %s): %s\n", program, static_cast<unsigned>(served),
+    std::printf(
+      "%s: request %u (refresh %s): %s\n", program, static_cast<unsigned>(served),
       request.refresh ? "true" : "false",
       status == VELMORA_MW_OK ? velmora_visual_topics::summary(response).c_str() :
       velmora_mw_status_text(status));
@@ -145,7 +157,9 @@ int serve(const velmora_vt_options_t & options)
 int main(int argc, char ** argv)
 {
   velmora_vt_options_t options;
-  const velmora_vt_parsed_t parsed = velmora_vt_parse(argc, argv, VELMORA_VT_SERVER, nullptr, &options);
+  const velmora_vt_parsed_t parsed = velmora_vt_parse(
+    argc, argv, VELMORA_VT_SERVER, nullptr,
+    &options);
   if (parsed != VELMORA_VT_RUN) {
     return parsed == VELMORA_VT_HELP ? 0 : 2;
   }

@@ -51,7 +51,7 @@ typesupport_dispatch_getter_t typesupport_dispatch_find_getter(
         typesupport_dispatch_getter_t getter = typesupport_dispatch_find_getter( \
           (const type_support_map_t *) handle->data, identifier); \
         const handle_type * concrete = \
-          getter != NULL ? ((const handle_type * (*)(void)) getter)() : NULL; \
+          getter != NULL ? ((const handle_type * (*)(void))getter)() : NULL; \
         result = concrete != NULL ? concrete->func(concrete, identifier) : NULL; \
       } \
     } \

@@ -37,29 +37,29 @@ typedef struct velmora_mw_implementation
   uint32_t abi_version;
   const char * name;
 
-  velmora_mw_status_t (*node_create)(const velmora_mw_options_t * options, void ** node);
-  void (*node_destroy)(void * node);
-  velmora_mw_status_t (*node_visit_writers)(
+  velmora_mw_status_t (* node_create)(const velmora_mw_options_t * options, void ** node);
+  void (* node_destroy)(void * node);
+  velmora_mw_status_t (* node_visit_writers)(
     void * node, velmora_mw_writer_visitor_t visitor, void * context, uint64_t * changes);
 
-  velmora_mw_status_t (*client_create)(
+  velmora_mw_status_t (* client_create)(
     void * node, const char * service, const rosidl_message_type_support_t * request_type,
     const rosidl_message_type_support_t * response_type, void ** client);
-  void (*client_destroy)(void * client);
-  velmora_mw_status_t (*client_call)(
+  void (* client_destroy)(void * client);
+  velmora_mw_status_t (* client_call)(
     void * client, const void * request, void * response, uint32_t timeout_ms);
 
-  velmora_mw_status_t (*server_create)(
+  velmora_mw_status_t (* server_create)(
     void * node, const char * service, const rosidl_message_type_support_t * request_type,
     const rosidl_message_type_support_t * response_type, void ** server);
-  void (*server_destroy)(void * server);
-  velmora_mw_status_t (*server_take_request)(
+  void (* server_destroy)(void * server);
+  velmora_mw_status_t (* server_take_request)(
     void * server, void * request, velmora_mw_request_id_t * id, uint32_t timeout_ms);
-  velmora_mw_status_t (*server_send_reply)(
+  velmora_mw_status_t (* server_send_reply)(
     void * server, const velmora_mw_request_id_t * id, const void * response);
 } velmora_mw_implementation_t;
 
-typedef const velmora_mw_implementation_t * (*velmora_mw_implementation_getter_t)(void);
+typedef const velmora_mw_implementation_t * (* velmora_mw_implementation_getter_t)(void);
 
 /* The getters of the implementations the loader knows, each exported by its own library. */
 VELMORA_MW_PUBLIC const velmora_mw_implementation_t * velmora_mw_implementation_fastdds(void);

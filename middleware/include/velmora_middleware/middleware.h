@@ -116,7 +116,7 @@ VELMORA_MW_PUBLIC const char * velmora_mw_node_middleware(const velmora_mw_node_
 
 /* Called once per writer of another participant that discovery knows: DDS topic name
  * ("rt/camera/depth/image_raw") and DDS type name ("sensor_msgs::msg::dds_::Image_"). */
-typedef void (*velmora_mw_writer_visitor_t)(
+typedef void (* velmora_mw_writer_visitor_t)(
   void * context, const char * topic_name, const char * type_name);
 
 /* Visits the writers known now; *changes (may be null) counts every writer that appeared

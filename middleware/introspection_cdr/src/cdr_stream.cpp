@@ -59,7 +59,8 @@ bool read_encapsulation(const uint8_t * header, ByteOrder & order)
 }
 
 CdrWriter::CdrWriter(uint8_t * origin, size_t capacity, ByteOrder order, size_t position)
-: origin_(origin), capacity_(capacity), order_(order), position_(position), ok_(position <= capacity)
+: origin_(origin), capacity_(capacity), order_(order), position_(position),
+  ok_(position <= capacity)
 {
 }
 
@@ -156,7 +157,7 @@ bool CdrReader::get_u32(uint32_t & value)
 
 bool CdrReader::get_u64(uint64_t & value) {return get_unsigned(value, sizeof value);}
 
-bool CdrReader::get_string(const char *& characters, size_t & length)
+bool CdrReader::get_string(const char * & characters, size_t & length)
 {
   const size_t start = position_;
   uint32_t announced = 0;

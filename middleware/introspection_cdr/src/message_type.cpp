@@ -57,9 +57,10 @@ struct Walk
       text += ", strings bounded to " + std::to_string(member.string_upper_bound_);
     }
     if (member.is_array_) {
-      text += member.is_upper_bound_ ? ", sequence bounded to " + std::to_string(member.array_size_) :
-              member.array_size_ != 0 ? ", array of " + std::to_string(member.array_size_) :
-              ", sequence";
+      text += member.is_upper_bound_ ? ", sequence bounded to " +
+        std::to_string(member.array_size_) :
+        member.array_size_ != 0 ? ", array of " + std::to_string(member.array_size_) :
+        ", sequence";
     }
     return text;
   }
@@ -242,56 +243,65 @@ MessageType::MessageType(const rosidl_message_type_support_t * handle)
 
 const char * MessageType::message_namespace() const
 {
-  return with_tables(language_, members_, [](auto, const auto & members) {
-    return members.message_namespace_;
-  });
+  return with_tables(
+    language_, members_, [](auto, const auto & members) {
+      return members.message_namespace_;
+    });
 }
 
 const char * MessageType::message_name() const
 {
-  return with_tables(language_, members_, [](auto, const auto & members) {
-    return members.message_name_;
-  });
+  return with_tables(
+    language_, members_, [](auto, const auto & members) {
+      return members.message_name_;
+    });
 }
 
 size_t MessageType::size_of() const
 {
-  return with_tables(language_, members_, [](auto, const auto & members) {return members.size_of_;});
+  return with_tables(
+    language_, members_,
+    [](auto, const auto & members) {return members.size_of_;});
 }
 
 void MessageType::init(void * storage) const
 {
-  with_tables(language_, members_, [storage](auto walk, const auto & members) {
-    decltype(walk)::init(members, storage);
-  });
+  with_tables(
+    language_, members_, [storage](auto walk, const auto & members) {
+      decltype(walk)::init(members, storage);
+    });
 }
 
 void MessageType::fini(void * message) const
 {
-  with_tables(language_, members_, [message](auto, const auto & members) {
-    members.fini_function(message);
-  });
+  with_tables(
+    language_, members_, [message](auto, const auto & members) {
+      members.fini_function(message);
+    });
 }
 
 size_t MessageType::serialized_size(const void * message, size_t position) const
 {
-  return with_tables(language_, members_, [=](auto walk, const auto & members) {
-    return decltype(walk)::serialized_size(members, message, position);
-  });
+  return with_tables(
+    language_, members_, [ = ](auto walk, const auto & members) {
+      return decltype(walk)::serialized_size(members, message, position);
+    });
 }
 
 bool MessageType::serialize(const void * message, CdrWriter & writer) const
 {
-  return with_tables(language_, members_, [&](auto walk, const auto & members) {
-    return decltype(walk)::serialize(members, message, writer);
-  });
+  return with_tables(
+    language_, members_, [&](auto walk, const auto & members) {
+      return decltype(walk)::serialize(members, message, writer);
+    });
 }
 
 ReadStatus MessageType::deserialize(CdrReader & reader, void * message) const
 {
-  return with_tables(language_, members_, [&](auto walk, const auto & members) {
-    return decltype(walk)::deserialize(members, reader, message);
-  });
+  return with_tables(
+    language_, members_, [&](auto walk, const auto & members) {
+      return decltype(walk)::deserialize(members, reader, message);
+    });
 }
 
 }  // namespace velmora::introspection_cdr

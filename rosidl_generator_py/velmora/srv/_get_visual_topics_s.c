@@ -236,7 +236,9 @@ done:
   return ok;
 }
 
-bool velmora__srv__get_visual_topics__response__convert_from_py(PyObject * pymsg, void * ros_message)
+bool velmora__srv__get_visual_topics__response__convert_from_py(
+  PyObject * pymsg,
+  void * ros_message)
 {
   bool ok = is_record(ros_message, RESPONSE_RECORD) && is_message_class(pymsg, RESPONSE_CLASS);
   for (size_t i = 0; ok && i < RESPONSE_FIELD_COUNT; ++i) {

@@ -37,13 +37,17 @@ extern "C"
  */
 
 VELMORA_GENERATOR_PY_PUBLIC
-bool velmora__srv__get_visual_topics__request__convert_from_py(PyObject * pymsg, void * ros_message);
+bool velmora__srv__get_visual_topics__request__convert_from_py(
+  PyObject * pymsg,
+  void * ros_message);
 
 VELMORA_GENERATOR_PY_PUBLIC
 PyObject * velmora__srv__get_visual_topics__request__convert_to_py(void * ros_message);
 
 VELMORA_GENERATOR_PY_PUBLIC
-bool velmora__srv__get_visual_topics__response__convert_from_py(PyObject * pymsg, void * ros_message);
+bool velmora__srv__get_visual_topics__response__convert_from_py(
+  PyObject * pymsg,
+  void * ros_message);
 
 VELMORA_GENERATOR_PY_PUBLIC
 PyObject * velmora__srv__get_visual_topics__response__convert_to_py(void * ros_message);

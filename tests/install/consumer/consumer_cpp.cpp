@@ -31,7 +31,9 @@ int main()
   velmora::srv::GetVisualTopics::Response response;
   response.point_cloud_topics = {"/lidar/points", "/front/depth/points"};
 
-  std::vector<char> octets(velmora::srv::typesupport_fastrtps_cpp::get_serialized_size(response, 0));
+  std::vector<char> octets(velmora::srv::typesupport_fastrtps_cpp::get_serialized_size(
+      response,
+      0));
   eprosima::fastcdr::FastBuffer buffer(octets.data(), octets.size());
   eprosima::fastcdr::Cdr writer(buffer);
   velmora::srv::typesupport_fastrtps_cpp::cdr_serialize(response, writer);
@@ -39,7 +41,8 @@ int main()
   const auto * handle =
     rosidl_typesupport_fastrtps_c__get_message_type_support_handle__velmora__srv__GetVisualTopics_Response();
   const auto * callbacks = static_cast<const message_type_support_callbacks_t *>(handle->data);
-  velmora__srv__GetVisualTopics_Response * record = velmora__srv__GetVisualTopics_Response__create();
+  velmora__srv__GetVisualTopics_Response * record =
+    velmora__srv__GetVisualTopics_Response__create();
   eprosima::fastcdr::Cdr reader(buffer);
   bool ok = record != nullptr && callbacks->cdr_deserialize(reader, record) &&
     record->point_cloud_topics.size == 2 &&

@@ -32,11 +32,15 @@
 typedef bool (* convert_from_py_t)(PyObject *, void *);
 typedef PyObject * (* convert_to_py_t)(void *);
 
-TEST_PUBLIC PyObject * velmora_test_convert_from_py(void * function, PyObject * message, void * record);
+TEST_PUBLIC PyObject * velmora_test_convert_from_py(
+  void * function, PyObject * message,
+  void * record);
 TEST_PUBLIC PyObject * velmora_test_convert_to_py(void * function, void * record);
 TEST_PUBLIC PyObject * velmora_test_convert_from_py_failing_at(
   void * function, PyObject * message, void * record, long n);
-TEST_PUBLIC PyObject * velmora_test_convert_to_py_failing_at(void * function, void * record, long n);
+TEST_PUBLIC PyObject * velmora_test_convert_to_py_failing_at(
+  void * function, void * record,
+  long n);
 TEST_PUBLIC bool velmora_test_store_strings(
   rosidl_runtime_c__String__Sequence * member, const char * const * texts,
   const size_t * lengths, size_t count);
@@ -58,7 +62,9 @@ static PyObject * outcome(PyObject * result)
   return pair;
 }
 
-TEST_PUBLIC PyObject * velmora_test_convert_from_py(void * function, PyObject * message, void * record)
+TEST_PUBLIC PyObject * velmora_test_convert_from_py(
+  void * function, PyObject * message,
+  void * record)
 {
   bool ok = ((convert_from_py_t)function)(message, record);
   return outcome(PyBool_FromLong(ok));

@@ -44,8 +44,8 @@ typedef struct MessageMember_s
   uint32_t offset_;
   const void * default_value_;
   size_t (* size_function)(const void *);
-  const void * (* get_const_function)(const void *, size_t index);
-  void * (* get_function)(void *, size_t index);
+  const void * (*get_const_function)(const void *, size_t index);
+  void * (*get_function)(void *, size_t index);
   void (* fetch_function)(const void *, size_t index, void *);
   void (* assign_function)(void *, size_t index, const void *);
   void (* resize_function)(void *, size_t size);

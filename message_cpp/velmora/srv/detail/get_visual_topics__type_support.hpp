@@ -28,7 +28,7 @@ extern "C"
 
 ROSIDL_GENERATOR_CPP_PUBLIC_velmora
 const rosidl_service_type_support_t *
-ROSIDL_TYPESUPPORT_INTERFACE__SERVICE_SYMBOL_NAME(
+  ROSIDL_TYPESUPPORT_INTERFACE__SERVICE_SYMBOL_NAME(
   rosidl_typesupport_cpp, velmora, srv, GetVisualTopics)();
 
 #ifdef __cplusplus

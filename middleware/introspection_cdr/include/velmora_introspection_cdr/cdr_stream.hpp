@@ -76,7 +76,7 @@ public:
   bool get_u64(uint64_t & value);
   // The characters of a string, pointing into the buffer: as many as its length field
   // says, less a final NUL. A length of 0 is an empty string.
-  bool get_string(const char *& characters, size_t & length);
+  bool get_string(const char * & characters, size_t & length);
 
   size_t position() const {return position_;}
   size_t remaining() const {return size_ - position_;}

@@ -94,7 +94,10 @@ struct CppTables
   static constexpr uint8_t kBoolean = rosidl_typesupport_introspection_cpp::ROS_TYPE_BOOLEAN;
   static constexpr uint8_t kString = rosidl_typesupport_introspection_cpp::ROS_TYPE_STRING;
 
-  static const char * identifier() {return rosidl_typesupport_introspection_cpp::typesupport_identifier;}
+  static const char * identifier()
+  {
+    return rosidl_typesupport_introspection_cpp::typesupport_identifier;
+  }
 
   static void init(const Members & members, void * memory)
   {

@@ -52,10 +52,10 @@ typedef velmora__srv__GetVisualTopics_Response__Sequence ResponseSequence;
 typedef struct ElementType
 {
   size_t size;
-  bool (*init)(void * element);
-  void (*fini)(void * element);
-  bool (*are_equal)(const void * lhs, const void * rhs);
-  bool (*copy)(const void * input, void * output);
+  bool (* init)(void * element);
+  void (* fini)(void * element);
+  bool (* are_equal)(const void * lhs, const void * rhs);
+  bool (* copy)(const void * input, void * output);
 } ElementType;
 
 /*
@@ -199,7 +199,7 @@ static void release_elements(const ElementType * type, void * record)
       type->fini(element_at(type, &array, i));
     }
     deallocate(array.data);
-    store_sequence(record, (Sequence){NULL, 0, 0});
+    store_sequence(record, (Sequence) {NULL, 0, 0});
   }
 }
 
@@ -214,7 +214,9 @@ static void * create_sequence(const ElementType * type, size_t size)
   return array;
 }
 
-static bool sequences_are_equal(const ElementType * type, const void * lhs_record, const void * rhs_record)
+static bool sequences_are_equal(
+  const ElementType * type, const void * lhs_record,
+  const void * rhs_record)
 {
   if (lhs_record == NULL || rhs_record == NULL) {
     return false;
@@ -300,7 +302,7 @@ bool velmora__srv__GetVisualTopics_Response__init(Response * msg)
   /* Empty every list first, so that finalising after a failure never frees
    * whatever bytes the caller's memory held in the lists not yet reached. */
   for (size_t i = 0; i < RESPONSE_LIST_COUNT; ++i) {
-    *response_list(msg, i) = (StringSequence){NULL, 0, 0};
+    *response_list(msg, i) = (StringSequence) {NULL, 0, 0};
   }
   bool ok = true;
   for (size_t i = 0; ok && i < RESPONSE_LIST_COUNT; ++i) {

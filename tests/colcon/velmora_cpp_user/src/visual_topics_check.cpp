@@ -70,7 +70,8 @@ void check_cdr(const rosidl_service_type_support_t * service)
   const auto * service_callbacks = static_cast<const service_type_support_callbacks_t *>(cdr->data);
   const auto * callbacks = static_cast<const message_type_support_callbacks_t *>(
     service_callbacks->response_members_->data);
-  check(std::string(callbacks->message_name_) == "GetVisualTopics_Response",
+  check(
+    std::string(callbacks->message_name_) == "GetVisualTopics_Response",
     "its response callbacks are GetVisualTopics_Response's");
 
   const GetVisualTopics::Response response = sample_response();
@@ -80,14 +81,16 @@ void check_cdr(const rosidl_service_type_support_t * service)
   eprosima::fastcdr::Cdr out(
     out_buffer, eprosima::fastcdr::Cdr::DEFAULT_ENDIAN, eprosima::fastcdr::Cdr::DDS_CDR);
   check(callbacks->cdr_serialize(&response, out), "cdr_serialize writes the response");
-  check(out.getSerializedDataLength() == size,
+  check(
+    out.getSerializedDataLength() == size,
     "it writes get_serialized_size() = " + std::to_string(size) + " octets");
 
   eprosima::fastcdr::FastBuffer in_buffer(octets.data(), octets.size());
   eprosima::fastcdr::Cdr in(
     in_buffer, eprosima::fastcdr::Cdr::DEFAULT_ENDIAN, eprosima::fastcdr::Cdr::DDS_CDR);
   GetVisualTopics::Response back;
-  check(callbacks->cdr_deserialize(in, &back) && back == response,
+  check(
+    callbacks->cdr_deserialize(in, &back) && back == response,
     "cdr_deserialize reads the same response back");
 }
 
@@ -95,7 +98,8 @@ void check_introspection(const rosidl_service_type_support_t * service)
 {
   const rosidl_service_type_support_t * reflection = get_service_typesupport_handle(
     service, introspection::typesupport_identifier);
-  check(reflection != nullptr,
+  check(
+    reflection != nullptr,
     "the service handle dispatches to rosidl_typesupport_introspection_cpp");
   if (reflection == nullptr) {
     return;
@@ -117,7 +121,8 @@ void check_introspection(const rosidl_service_type_support_t * service)
       same = *static_cast<const std::string *>(member.get_const_function(field, k)) ==
         (*fields[i])[k];
     }
-    check(same, std::string("member ") + member.name_ + ": " + std::to_string(count) +
+    check(
+      same, std::string("member ") + member.name_ + ": " + std::to_string(count) +
       " strings, read through its accessors");
   }
 }
@@ -133,7 +138,8 @@ void check_message(const char * name)
   {
     const rosidl_message_type_support_t * concrete =
       get_message_typesupport_handle(handle, identifier);
-    check(concrete != nullptr && std::string(concrete->typesupport_identifier) == identifier,
+    check(
+      concrete != nullptr && std::string(concrete->typesupport_identifier) == identifier,
       std::string(name) + "'s handle dispatches to " + identifier);
   }
 }
@@ -144,7 +150,8 @@ int main()
 {
   const rosidl_service_type_support_t * service =
     rosidl_typesupport_cpp::get_service_type_support_handle<GetVisualTopics>();
-  check(service != nullptr && std::string(service->typesupport_identifier) ==
+  check(
+    service != nullptr && std::string(service->typesupport_identifier) ==
     "rosidl_typesupport_cpp", "rosidl_typesupport_cpp gives the service's handle");
   if (service != nullptr) {
     check_cdr(service);

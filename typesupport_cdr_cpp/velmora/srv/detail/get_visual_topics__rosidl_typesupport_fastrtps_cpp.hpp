@@ -31,28 +31,44 @@ namespace velmora::srv::typesupport_fastrtps_cpp
 {
 
 ROSIDL_TYPESUPPORT_FASTRTPS_CPP_PUBLIC_velmora
-bool cdr_serialize(const ::velmora::srv::GetVisualTopics_Request & ros_message, eprosima::fastcdr::Cdr & cdr);
+bool cdr_serialize(
+  const ::velmora::srv::GetVisualTopics_Request & ros_message,
+  eprosima::fastcdr::Cdr & cdr);
 
 ROSIDL_TYPESUPPORT_FASTRTPS_CPP_PUBLIC_velmora
-bool cdr_deserialize(eprosima::fastcdr::Cdr & cdr, ::velmora::srv::GetVisualTopics_Request & ros_message);
+bool cdr_deserialize(
+  eprosima::fastcdr::Cdr & cdr,
+  ::velmora::srv::GetVisualTopics_Request & ros_message);
 
 ROSIDL_TYPESUPPORT_FASTRTPS_CPP_PUBLIC_velmora
-size_t get_serialized_size(const ::velmora::srv::GetVisualTopics_Request & ros_message, size_t current_alignment);
+size_t get_serialized_size(
+  const ::velmora::srv::GetVisualTopics_Request & ros_message,
+  size_t current_alignment);
 
 ROSIDL_TYPESUPPORT_FASTRTPS_CPP_PUBLIC_velmora
-size_t max_serialized_size_GetVisualTopics_Request(bool & full_bounded, bool & is_plain, size_t current_alignment);
+size_t max_serialized_size_GetVisualTopics_Request(
+  bool & full_bounded, bool & is_plain,
+  size_t current_alignment);
 
 ROSIDL_TYPESUPPORT_FASTRTPS_CPP_PUBLIC_velmora
-bool cdr_serialize(const ::velmora::srv::GetVisualTopics_Response & ros_message, eprosima::fastcdr::Cdr & cdr);
+bool cdr_serialize(
+  const ::velmora::srv::GetVisualTopics_Response & ros_message,
+  eprosima::fastcdr::Cdr & cdr);
 
 ROSIDL_TYPESUPPORT_FASTRTPS_CPP_PUBLIC_velmora
-bool cdr_deserialize(eprosima::fastcdr::Cdr & cdr, ::velmora::srv::GetVisualTopics_Response & ros_message);
+bool cdr_deserialize(
+  eprosima::fastcdr::Cdr & cdr,
+  ::velmora::srv::GetVisualTopics_Response & ros_message);
 
 ROSIDL_TYPESUPPORT_FASTRTPS_CPP_PUBLIC_velmora
-size_t get_serialized_size(const ::velmora::srv::GetVisualTopics_Response & ros_message, size_t current_alignment);
+size_t get_serialized_size(
+  const ::velmora::srv::GetVisualTopics_Response & ros_message,
+  size_t current_alignment);
 
 ROSIDL_TYPESUPPORT_FASTRTPS_CPP_PUBLIC_velmora
-size_t max_serialized_size_GetVisualTopics_Response(bool & full_bounded, bool & is_plain, size_t current_alignment);
+size_t max_serialized_size_GetVisualTopics_Response(
+  bool & full_bounded, bool & is_plain,
+  size_t current_alignment);
 
 }  // namespace velmora::srv::typesupport_fastrtps_cpp
 

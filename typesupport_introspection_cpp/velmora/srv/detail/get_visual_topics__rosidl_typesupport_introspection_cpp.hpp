@@ -73,34 +73,50 @@ ROSIDL_TYPESUPPORT_INTROSPECTION_CPP_PUBLIC_velmora
 size_t size_function__GetVisualTopics_Response__depth_image_topics(const void * untyped_list);
 
 ROSIDL_TYPESUPPORT_INTROSPECTION_CPP_PUBLIC_velmora
-const void * get_const_function__GetVisualTopics_Response__depth_image_topics(const void * untyped_list, size_t index);
+const void * get_const_function__GetVisualTopics_Response__depth_image_topics(
+  const void * untyped_list, size_t index);
 
 ROSIDL_TYPESUPPORT_INTROSPECTION_CPP_PUBLIC_velmora
-void * get_function__GetVisualTopics_Response__depth_image_topics(void * untyped_list, size_t index);
+void * get_function__GetVisualTopics_Response__depth_image_topics(
+  void * untyped_list,
+  size_t index);
 
 ROSIDL_TYPESUPPORT_INTROSPECTION_CPP_PUBLIC_velmora
-void fetch_function__GetVisualTopics_Response__depth_image_topics(const void * untyped_list, size_t index, void * untyped_value);
+void fetch_function__GetVisualTopics_Response__depth_image_topics(
+  const void * untyped_list,
+  size_t index,
+  void * untyped_value);
 
 ROSIDL_TYPESUPPORT_INTROSPECTION_CPP_PUBLIC_velmora
-void assign_function__GetVisualTopics_Response__depth_image_topics(void * untyped_list, size_t index, const void * untyped_value);
+void assign_function__GetVisualTopics_Response__depth_image_topics(
+  void * untyped_list,
+  size_t index,
+  const void * untyped_value);
 
 ROSIDL_TYPESUPPORT_INTROSPECTION_CPP_PUBLIC_velmora
-void resize_function__GetVisualTopics_Response__depth_image_topics(void * untyped_list, size_t size);
+void resize_function__GetVisualTopics_Response__depth_image_topics(
+  void * untyped_list,
+  size_t size);
 
 ROSIDL_TYPESUPPORT_INTROSPECTION_CPP_PUBLIC_velmora
 size_t size_function__GetVisualTopics_Response__rgb_image_topics(const void * untyped_list);
 
 ROSIDL_TYPESUPPORT_INTROSPECTION_CPP_PUBLIC_velmora
-const void * get_const_function__GetVisualTopics_Response__rgb_image_topics(const void * untyped_list, size_t index);
+const void * get_const_function__GetVisualTopics_Response__rgb_image_topics(
+  const void * untyped_list, size_t index);
 
 ROSIDL_TYPESUPPORT_INTROSPECTION_CPP_PUBLIC_velmora
 void * get_function__GetVisualTopics_Response__rgb_image_topics(void * untyped_list, size_t index);
 
 ROSIDL_TYPESUPPORT_INTROSPECTION_CPP_PUBLIC_velmora
-void fetch_function__GetVisualTopics_Response__rgb_image_topics(const void * untyped_list, size_t index, void * untyped_value);
+void fetch_function__GetVisualTopics_Response__rgb_image_topics(
+  const void * untyped_list,
+  size_t index, void * untyped_value);
 
 ROSIDL_TYPESUPPORT_INTROSPECTION_CPP_PUBLIC_velmora
-void assign_function__GetVisualTopics_Response__rgb_image_topics(void * untyped_list, size_t index, const void * untyped_value);
+void assign_function__GetVisualTopics_Response__rgb_image_topics(
+  void * untyped_list, size_t index,
+  const void * untyped_value);
 
 ROSIDL_TYPESUPPORT_INTROSPECTION_CPP_PUBLIC_velmora
 void resize_function__GetVisualTopics_Response__rgb_image_topics(void * untyped_list, size_t size);
@@ -109,37 +125,59 @@ ROSIDL_TYPESUPPORT_INTROSPECTION_CPP_PUBLIC_velmora
 size_t size_function__GetVisualTopics_Response__camera_info_topics(const void * untyped_list);
 
 ROSIDL_TYPESUPPORT_INTROSPECTION_CPP_PUBLIC_velmora
-const void * get_const_function__GetVisualTopics_Response__camera_info_topics(const void * untyped_list, size_t index);
+const void * get_const_function__GetVisualTopics_Response__camera_info_topics(
+  const void * untyped_list, size_t index);
 
 ROSIDL_TYPESUPPORT_INTROSPECTION_CPP_PUBLIC_velmora
-void * get_function__GetVisualTopics_Response__camera_info_topics(void * untyped_list, size_t index);
+void * get_function__GetVisualTopics_Response__camera_info_topics(
+  void * untyped_list,
+  size_t index);
 
 ROSIDL_TYPESUPPORT_INTROSPECTION_CPP_PUBLIC_velmora
-void fetch_function__GetVisualTopics_Response__camera_info_topics(const void * untyped_list, size_t index, void * untyped_value);
+void fetch_function__GetVisualTopics_Response__camera_info_topics(
+  const void * untyped_list,
+  size_t index,
+  void * untyped_value);
 
 ROSIDL_TYPESUPPORT_INTROSPECTION_CPP_PUBLIC_velmora
-void assign_function__GetVisualTopics_Response__camera_info_topics(void * untyped_list, size_t index, const void * untyped_value);
+void assign_function__GetVisualTopics_Response__camera_info_topics(
+  void * untyped_list,
+  size_t index,
+  const void * untyped_value);
 
 ROSIDL_TYPESUPPORT_INTROSPECTION_CPP_PUBLIC_velmora
-void resize_function__GetVisualTopics_Response__camera_info_topics(void * untyped_list, size_t size);
+void resize_function__GetVisualTopics_Response__camera_info_topics(
+  void * untyped_list,
+  size_t size);
 
 ROSIDL_TYPESUPPORT_INTROSPECTION_CPP_PUBLIC_velmora
 size_t size_function__GetVisualTopics_Response__point_cloud_topics(const void * untyped_list);
 
 ROSIDL_TYPESUPPORT_INTROSPECTION_CPP_PUBLIC_velmora
-const void * get_const_function__GetVisualTopics_Response__point_cloud_topics(const void * untyped_list, size_t index);
+const void * get_const_function__GetVisualTopics_Response__point_cloud_topics(
+  const void * untyped_list, size_t index);
 
 ROSIDL_TYPESUPPORT_INTROSPECTION_CPP_PUBLIC_velmora
-void * get_function__GetVisualTopics_Response__point_cloud_topics(void * untyped_list, size_t index);
+void * get_function__GetVisualTopics_Response__point_cloud_topics(
+  void * untyped_list,
+  size_t index);
 
 ROSIDL_TYPESUPPORT_INTROSPECTION_CPP_PUBLIC_velmora
-void fetch_function__GetVisualTopics_Response__point_cloud_topics(const void * untyped_list, size_t index, void * untyped_value);
+void fetch_function__GetVisualTopics_Response__point_cloud_topics(
+  const void * untyped_list,
+  size_t index,
+  void * untyped_value);
 
 ROSIDL_TYPESUPPORT_INTROSPECTION_CPP_PUBLIC_velmora
-void assign_function__GetVisualTopics_Response__point_cloud_topics(void * untyped_list, size_t index, const void * untyped_value);
+void assign_function__GetVisualTopics_Response__point_cloud_topics(
+  void * untyped_list,
+  size_t index,
+  const void * untyped_value);
 
 ROSIDL_TYPESUPPORT_INTROSPECTION_CPP_PUBLIC_velmora
-void resize_function__GetVisualTopics_Response__point_cloud_topics(void * untyped_list, size_t size);
+void resize_function__GetVisualTopics_Response__point_cloud_topics(
+  void * untyped_list,
+  size_t size);
 
 }  // namespace velmora::srv::rosidl_typesupport_introspection_cpp
 
