@@ -13,7 +13,8 @@
 # See the License for the specific language governing permissions and
 # limitations under the License.
 
-"""The benchmark report: tables, ratios to floors, fitted slopes and a picture.
+"""
+The benchmark report: tables, ratios to floors, fitted slopes and a picture.
 
 Usage: report.py <dir with benchmark JSON files> <results dir>
 
@@ -42,7 +43,8 @@ OPERATIONS = [
      ["c_deserialize_fresh", "cpp_deserialize_fresh"],
      ["runtime_calls_fresh", "fastcdr_deserialize_fresh"]),
     ("Exact serialized size", ["c_exact_size", "cpp_exact_size"], []),
-    ("Python convert_from_py", ["py_convert_from_py"], ["py_encode_floor", "py_attributes_from_py"]),
+    ("Python convert_from_py", ["py_convert_from_py"],
+     ["py_encode_floor", "py_attributes_from_py"]),
     ("Python convert_to_py", ["py_convert_to_py"], ["py_decode_floor", "py_attributes_to_py"]),
     ("Record functions", ["response_copy", "sequence_copy", "sequence_copy_growing"], []),
     ("Service round trip",
@@ -251,8 +253,11 @@ def targets_table(times):
         cells = []
         for size in TARGET_SIZES:
             seconds = times.get(name, {}).get(size)
-            cells.append("" if seconds is None else
-                         f"{duration(seconds / size)} {'ok' if seconds / size < goal else 'missed'}")
+            if seconds is None:
+                cells.append("")
+            else:
+                verdict = "ok" if seconds / size < goal else "missed"
+                cells.append(f"{duration(seconds / size)} {verdict}")
         lines.append(f"| {name} {description} | " + " | ".join(cells) +
                      f" | < {duration(goal)} |")
     return lines + [""]
@@ -271,7 +276,8 @@ def round_trip_table(directory):
     for results in result_files(directory):
         for bench in results["benchmarks"]:
             name = bench.get("run_name", bench["name"])
-            if not name.startswith(ROUND_TRIP) or bench.get("aggregate_name", "median") != "median":
+            median = bench.get("aggregate_name", "median") == "median"
+            if not name.startswith(ROUND_TRIP) or not median:
                 continue
             network = results.get("context", {}).get("network", network)
             setup, strings = name[len(ROUND_TRIP):].split("/")[:2]

@@ -15,14 +15,15 @@
 // The CDR size rules of GetVisualTopics and the request's one-octet read, shared by the
 // serializer over the C records and the one over the C++ classes: both must agree octet
 // for octet. Private to the two libraries, not installed.
-#ifndef VELMORA__SRV__GET_VISUAL_TOPICS__CDR_LAYOUT_HPP_
-#define VELMORA__SRV__GET_VISUAL_TOPICS__CDR_LAYOUT_HPP_
+#ifndef CDR_LAYOUT__GET_VISUAL_TOPICS__CDR_LAYOUT_HPP_
+#define CDR_LAYOUT__GET_VISUAL_TOPICS__CDR_LAYOUT_HPP_
+
+#include <emmintrin.h>
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <emmintrin.h>
 #include <iterator>
 #include <limits>
 
@@ -246,7 +247,7 @@ inline size_t response_max_size(bool & full_bounded, bool & is_plain, size_t cur
   size_t offset = current_alignment;
   full_bounded = true;
   is_plain = true;
-  for (size_t list = 0; list < kResponseLists; ++list) {
+  for (size_t field = 0; field < kResponseLists; ++field) {
     full_bounded = false;
     is_plain = false;
     offset = count_end(offset);
@@ -315,4 +316,4 @@ inline bool read_flag(Cdr & cdr)
 
 }  // namespace velmora::srv::cdr_layout
 
-#endif  // VELMORA__SRV__GET_VISUAL_TOPICS__CDR_LAYOUT_HPP_
+#endif  // CDR_LAYOUT__GET_VISUAL_TOPICS__CDR_LAYOUT_HPP_

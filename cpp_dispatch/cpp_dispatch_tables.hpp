@@ -12,8 +12,8 @@
 // See the License for the specific language governing permissions and
 // limitations under the License.
 
-#ifndef CPP_DISPATCH_TABLES_HPP_
-#define CPP_DISPATCH_TABLES_HPP_
+#ifndef CPP_DISPATCH__CPP_DISPATCH_TABLES_HPP_
+#define CPP_DISPATCH__CPP_DISPATCH_TABLES_HPP_
 
 // What a package's C++ dispatcher (libPKG__rosidl_typesupport_cpp) is built from; the
 // dispatchers of velmora and of quentaro share it. Every table lists the CDR type support
@@ -29,4 +29,4 @@
 #include "rosidl_typesupport_cpp/service_type_support_dispatch.hpp"
 #include "rosidl_typesupport_cpp/visibility_control.h"
 
-#endif  // CPP_DISPATCH_TABLES_HPP_
+#endif  // CPP_DISPATCH__CPP_DISPATCH_TABLES_HPP_

@@ -25,7 +25,7 @@ static const char * const _Camera_Request_message_typesupport_ids[2] = {
   "rosidl_typesupport_fastrtps_cpp", "rosidl_typesupport_introspection_cpp"};
 static const char * const _Camera_Request_message_typesupport_symbol_names[2] = {
   "rosidl_typesupport_fastrtps_cpp__get_message_type_support_handle__quentaro__srv__Camera_Request",
-  "rosidl_typesupport_introspection_cpp__get_message_type_support_handle__quentaro__srv__Camera_Request"};
+  "rosidl_typesupport_introspection_cpp__get_message_type_support_handle__quentaro__srv__Camera_Request"};  // NOLINT(whitespace/line_length): a ROS 2 name
 static void * _Camera_Request_message_typesupport_data[2] = {nullptr, nullptr};
 static const type_support_map_t _Camera_Request_message_typesupport_map = {
   2, "quentaro", &_Camera_Request_message_typesupport_ids[0],
@@ -38,8 +38,8 @@ static rosidl_message_type_support_t Camera_Request_message_type_support_handle 
 static const char * const _Camera_Response_message_typesupport_ids[2] = {
   "rosidl_typesupport_fastrtps_cpp", "rosidl_typesupport_introspection_cpp"};
 static const char * const _Camera_Response_message_typesupport_symbol_names[2] = {
-  "rosidl_typesupport_fastrtps_cpp__get_message_type_support_handle__quentaro__srv__Camera_Response",
-  "rosidl_typesupport_introspection_cpp__get_message_type_support_handle__quentaro__srv__Camera_Response"};
+  "rosidl_typesupport_fastrtps_cpp__get_message_type_support_handle__quentaro__srv__Camera_Response",  // NOLINT(whitespace/line_length): a ROS 2 name
+  "rosidl_typesupport_introspection_cpp__get_message_type_support_handle__quentaro__srv__Camera_Response"};  // NOLINT(whitespace/line_length): a ROS 2 name
 static void * _Camera_Response_message_typesupport_data[2] = {nullptr, nullptr};
 static const type_support_map_t _Camera_Response_message_typesupport_map = {
   2, "quentaro", &_Camera_Response_message_typesupport_ids[0],
@@ -87,7 +87,6 @@ rosidl_typesupport_cpp::get_service_type_support_handle<quentaro::srv::Camera>()
 
 extern "C"
 {
-
 const rosidl_message_type_support_t *
 rosidl_typesupport_cpp__get_message_type_support_handle__quentaro__srv__Camera_Request()
 {
@@ -105,5 +104,4 @@ rosidl_typesupport_cpp__get_service_type_support_handle__quentaro__srv__Camera()
 {
   return rosidl_typesupport_cpp::get_service_type_support_handle<quentaro::srv::Camera>();
 }
-
 }  // extern "C"

@@ -368,7 +368,6 @@ const rosidl_service_type_support_t GetVisualTopics__handle = {
 
 extern "C"
 {
-
 size_t get_serialized_size_velmora__srv__GetVisualTopics_Request(
   const void * untyped_ros_message, size_t current_alignment)
 {
@@ -401,15 +400,13 @@ size_t max_serialized_size_velmora__srv__GetVisualTopics_Response(
 }
 
 const rosidl_message_type_support_t *
-rosidl_typesupport_fastrtps_c__get_message_type_support_handle__velmora__srv__GetVisualTopics_Request(
-  void)
+rosidl_typesupport_fastrtps_c__get_message_type_support_handle__velmora__srv__GetVisualTopics_Request()  // NOLINT(whitespace/line_length): a ROS 2 name
 {
   return &_GetVisualTopics_Request__type_support;
 }
 
 const rosidl_message_type_support_t *
-rosidl_typesupport_fastrtps_c__get_message_type_support_handle__velmora__srv__GetVisualTopics_Response(
-  void)
+rosidl_typesupport_fastrtps_c__get_message_type_support_handle__velmora__srv__GetVisualTopics_Response()  // NOLINT(whitespace/line_length): a ROS 2 name
 {
   return &_GetVisualTopics_Response__type_support;
 }
@@ -420,5 +417,4 @@ rosidl_typesupport_fastrtps_c__get_service_type_support_handle__velmora__srv__Ge
 {
   return &GetVisualTopics__handle;
 }
-
 }  // extern "C"

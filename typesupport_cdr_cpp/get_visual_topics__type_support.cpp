@@ -119,7 +119,7 @@ bool cdr_serialize(const GetVisualTopics_Response & ros_message, Cdr & cdr)
 static void throw_not_enough_memory()
 {
   throw eprosima::fastcdr::exception::NotEnoughMemoryException(
-          eprosima::fastcdr::exception::NotEnoughMemoryException::NOT_ENOUGH_MEMORY_MESSAGE_DEFAULT);
+          eprosima::fastcdr::exception::NotEnoughMemoryException::NOT_ENOUGH_MEMORY_MESSAGE_DEFAULT);  // NOLINT(whitespace/line_length): a ROS 2 name
 }
 
 // The characters of `length` received octets, as Fast-CDR's read counts them: a last octet
@@ -337,15 +337,14 @@ get_service_type_support_handle<velmora::srv::GetVisualTopics>()
 
 extern "C"
 {
-
 const rosidl_message_type_support_t *
-rosidl_typesupport_fastrtps_cpp__get_message_type_support_handle__velmora__srv__GetVisualTopics_Request()
+rosidl_typesupport_fastrtps_cpp__get_message_type_support_handle__velmora__srv__GetVisualTopics_Request()  // NOLINT(whitespace/line_length): a ROS 2 name
 {
   return &velmora::srv::typesupport_fastrtps_cpp::_GetVisualTopics_Request__handle;
 }
 
 const rosidl_message_type_support_t *
-rosidl_typesupport_fastrtps_cpp__get_message_type_support_handle__velmora__srv__GetVisualTopics_Response()
+rosidl_typesupport_fastrtps_cpp__get_message_type_support_handle__velmora__srv__GetVisualTopics_Response()  // NOLINT(whitespace/line_length): a ROS 2 name
 {
   return &velmora::srv::typesupport_fastrtps_cpp::_GetVisualTopics_Response__handle;
 }
@@ -355,5 +354,4 @@ rosidl_typesupport_fastrtps_cpp__get_service_type_support_handle__velmora__srv__
 {
   return &velmora::srv::typesupport_fastrtps_cpp::_GetVisualTopics__handle;
 }
-
 }  // extern "C"

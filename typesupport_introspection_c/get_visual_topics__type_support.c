@@ -87,12 +87,14 @@ static size_t string_list_size(const void * untyped_list)
 
 static const void * string_list_item_const(const void * untyped_list, size_t index)
 {
-  return &((const StringList *)untyped_list)->data[index];
+  const StringList * list = (const StringList *)untyped_list;
+  return &list->data[index];
 }
 
 static void * string_list_item(void * untyped_list, size_t index)
 {
-  return &((StringList *)untyped_list)->data[index];
+  StringList * list = (StringList *)untyped_list;
+  return &list->data[index];
 }
 
 /* Copies the three fields only: both records then refer to one buffer. */
@@ -408,7 +410,8 @@ static const MessageMember
   },
 };
 
-/* GetVisualTopics_Request: members record, handle and getter; the getter fills in the identifier. */
+/* GetVisualTopics_Request: members record, handle and getter; the getter fills in the
+ * identifier. */
 
 static const MessageMembers
   velmora__srv__GetVisualTopics_Request__rosidl_typesupport_introspection_c__GetVisualTopics_Request_message_members
@@ -467,7 +470,8 @@ rosidl_typesupport_introspection_c__get_message_type_support_handle__velmora__sr
          velmora__srv__GetVisualTopics_Request__rosidl_typesupport_introspection_c__GetVisualTopics_Request_message_type_support_handle;
 }
 
-/* GetVisualTopics_Response: members record, handle and getter; the getter fills in the identifier. */
+/* GetVisualTopics_Response: members record, handle and getter; the getter fills in the
+ * identifier. */
 
 static const MessageMembers
   velmora__srv__GetVisualTopics_Response__rosidl_typesupport_introspection_c__GetVisualTopics_Response_message_members

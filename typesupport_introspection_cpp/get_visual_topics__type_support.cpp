@@ -447,26 +447,24 @@ get_service_type_support_handle<velmora::srv::GetVisualTopics>()
 
 extern "C"
 {
-
 const rosidl_message_type_support_t *
-rosidl_typesupport_introspection_cpp__get_message_type_support_handle__velmora__srv__GetVisualTopics_Request()
+rosidl_typesupport_introspection_cpp__get_message_type_support_handle__velmora__srv__GetVisualTopics_Request()  // NOLINT(whitespace/line_length): a ROS 2 name
 {
   return ::rosidl_typesupport_introspection_cpp::get_message_type_support_handle<
     velmora::srv::GetVisualTopics_Request>();
 }
 
 const rosidl_message_type_support_t *
-rosidl_typesupport_introspection_cpp__get_message_type_support_handle__velmora__srv__GetVisualTopics_Response()
+rosidl_typesupport_introspection_cpp__get_message_type_support_handle__velmora__srv__GetVisualTopics_Response()  // NOLINT(whitespace/line_length): a ROS 2 name
 {
   return ::rosidl_typesupport_introspection_cpp::get_message_type_support_handle<
     velmora::srv::GetVisualTopics_Response>();
 }
 
 const rosidl_service_type_support_t *
-rosidl_typesupport_introspection_cpp__get_service_type_support_handle__velmora__srv__GetVisualTopics()
+rosidl_typesupport_introspection_cpp__get_service_type_support_handle__velmora__srv__GetVisualTopics()  // NOLINT(whitespace/line_length): a ROS 2 name
 {
   return ::rosidl_typesupport_introspection_cpp::get_service_type_support_handle<
     velmora::srv::GetVisualTopics>();
 }
-
 }

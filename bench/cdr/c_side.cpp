@@ -42,13 +42,13 @@ const message_type_support_callbacks_t & callbacks_of(const rosidl_message_type_
 const message_type_support_callbacks_t & response_callbacks()
 {
   return callbacks_of(
-    rosidl_typesupport_fastrtps_c__get_message_type_support_handle__velmora__srv__GetVisualTopics_Response());
+    rosidl_typesupport_fastrtps_c__get_message_type_support_handle__velmora__srv__GetVisualTopics_Response());  // NOLINT(whitespace/line_length): a ROS 2 name
 }
 
 const message_type_support_callbacks_t & request_callbacks()
 {
   return callbacks_of(
-    rosidl_typesupport_fastrtps_c__get_message_type_support_handle__velmora__srv__GetVisualTopics_Request());
+    rosidl_typesupport_fastrtps_c__get_message_type_support_handle__velmora__srv__GetVisualTopics_Request());  // NOLINT(whitespace/line_length): a ROS 2 name
 }
 
 void c_serialize(benchmark::State & state, PayloadShape shape)

@@ -12,8 +12,8 @@
 // See the License for the specific language governing permissions and
 // limitations under the License.
 
-#ifndef VELMORA_BENCH_CDR_PAYLOAD_HPP_
-#define VELMORA_BENCH_CDR_PAYLOAD_HPP_
+#ifndef BENCH__CDR__PAYLOAD_HPP_
+#define BENCH__CDR__PAYLOAD_HPP_
 
 // The payloads that both CDR serializers are measured on: the same topic names as
 // std::vector<std::string> lists, as a C response record, and as Fast-CDR's own octets.
@@ -79,13 +79,16 @@ inline size_t element_count(const TopicLists & lists)
   return count;
 }
 
-inline rosidl_runtime_c__String__Sequence & list_of(
-  velmora__srv__GetVisualTopics_Response & response, size_t field)
+using CRecord = velmora__srv__GetVisualTopics_Response;
+
+// The response fields in declaration order.
+constexpr rosidl_runtime_c__String__Sequence CRecord::* kListFields[] = {
+  &CRecord::depth_image_topics, &CRecord::rgb_image_topics,
+  &CRecord::camera_info_topics, &CRecord::point_cloud_topics};
+
+inline rosidl_runtime_c__String__Sequence & list_of(CRecord & response, size_t field)
 {
-  rosidl_runtime_c__String__Sequence * const lists[] = {
-    &response.depth_image_topics, &response.rgb_image_topics,
-    &response.camera_info_topics, &response.point_cloud_topics};
-  return *lists[field];
+  return response.*kListFields[field];
 }
 
 // The payload as a C++ response.
@@ -253,4 +256,4 @@ inline bool register_for_each_length(std::initializer_list<NamedBenchmark> bench
 
 }  // namespace velmora_bench
 
-#endif  // VELMORA_BENCH_CDR_PAYLOAD_HPP_
+#endif  // BENCH__CDR__PAYLOAD_HPP_

@@ -41,14 +41,14 @@ using velmora_bench::measure;
 const icdr::MessageType & c_tables()
 {
   static const icdr::MessageType type(
-    rosidl_typesupport_introspection_c__get_message_type_support_handle__velmora__srv__GetVisualTopics_Response());
+    rosidl_typesupport_introspection_c__get_message_type_support_handle__velmora__srv__GetVisualTopics_Response());  // NOLINT(whitespace/line_length): a ROS 2 name
   return type;
 }
 
 const icdr::MessageType & cpp_tables()
 {
   static const icdr::MessageType type(
-    rosidl_typesupport_introspection_cpp__get_message_type_support_handle__velmora__srv__GetVisualTopics_Response());
+    rosidl_typesupport_introspection_cpp__get_message_type_support_handle__velmora__srv__GetVisualTopics_Response());  // NOLINT(whitespace/line_length): a ROS 2 name
   return type;
 }
 

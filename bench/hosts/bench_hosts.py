@@ -12,8 +12,11 @@
 # See the License for the specific language governing permissions and
 # limitations under the License.
 
-"""make bench-hosts: how the answer time of get_visual_topics grows with the number of
-camera hosts behind one Discovery Server.
+"""
+make bench-hosts: the answer time of get_visual_topics against the number of camera hosts.
+
+It measures how that time grows with the number of camera hosts behind one Discovery
+Server.
 
 For each N, several runs of a fresh network (tests/support/netns.py): one host runs
 fast-discovery-server, one the visual-topics server, N hosts one camera stand-in each, one
@@ -43,8 +46,11 @@ RUN_SECONDS = 120
 
 
 def udp_receive_buffer_errors(network):
-    """Datagrams the kernels dropped because a socket's receive buffer was full: in all, and
-    the host that dropped most."""
+    """
+    Count the datagrams the kernels dropped because a socket's receive buffer was full.
+
+    Gives the count in all, and the host that dropped most.
+    """
     drops = {}
     for name, host in network.hosts.items():
         lines = [line.split() for line in host.read('/proc/net/snmp').splitlines()

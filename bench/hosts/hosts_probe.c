@@ -97,7 +97,7 @@ int main(int argc, char ** argv)
     return 2;
   }
   const size_t expected = strtoul(argv[1], NULL, 10);
-  const unsigned long round_trips = strtoul(argv[2], NULL, 10);
+  const uint64_t round_trips = strtoul(argv[2], NULL, 10);
   const double deadline = now() + strtod(argv[3], NULL);
   if (open_probe(&probe)) {
     int complete = 0;
@@ -111,7 +111,7 @@ int main(int argc, char ** argv)
       printf("first %.6f\n", now());
       status = 0;
     }
-    for (unsigned long i = 0; status == 0 && i < round_trips; ++i) {
+    for (uint64_t i = 0; status == 0 && i < round_trips; ++i) {
       const double start = now();
       status = call(&probe, deadline) ? 0 : 1;
       printf("round_trip %.6f\n", now() - start);

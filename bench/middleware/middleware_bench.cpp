@@ -152,8 +152,8 @@ public:
     check(
       velmora_mw_client_create(
         node_.get(), service_of(setup).c_str(),
-        rosidl_typesupport_c__get_message_type_support_handle__velmora__srv__GetVisualTopics_Request(),
-        rosidl_typesupport_c__get_message_type_support_handle__velmora__srv__GetVisualTopics_Response(),
+        rosidl_typesupport_c__get_message_type_support_handle__velmora__srv__GetVisualTopics_Request(),  // NOLINT(whitespace/line_length): a ROS 2 name
+        rosidl_typesupport_c__get_message_type_support_handle__velmora__srv__GetVisualTopics_Response(),  // NOLINT(whitespace/line_length): a ROS 2 name
         &client),
       "client");
     client_.reset(client);

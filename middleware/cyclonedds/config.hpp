@@ -12,8 +12,8 @@
 // See the License for the specific language governing permissions and
 // limitations under the License.
 
-#ifndef VELMORA_MIDDLEWARE_CYCLONEDDS__CONFIG_HPP_
-#define VELMORA_MIDDLEWARE_CYCLONEDDS__CONFIG_HPP_
+#ifndef MIDDLEWARE__CYCLONEDDS__CONFIG_HPP_
+#define MIDDLEWARE__CYCLONEDDS__CONFIG_HPP_
 
 #include <string>
 
@@ -33,4 +33,4 @@ std::string domain_config(const velmora_mw_options_t & options);
 
 }  // namespace velmora::cyclonedds
 
-#endif  // VELMORA_MIDDLEWARE_CYCLONEDDS__CONFIG_HPP_
+#endif  // MIDDLEWARE__CYCLONEDDS__CONFIG_HPP_

@@ -12,8 +12,8 @@
 // See the License for the specific language governing permissions and
 // limitations under the License.
 
-#ifndef VELMORA_MIDDLEWARE_CYCLONEDDS__NODE_HPP_
-#define VELMORA_MIDDLEWARE_CYCLONEDDS__NODE_HPP_
+#ifndef MIDDLEWARE__CYCLONEDDS__NODE_HPP_
+#define MIDDLEWARE__CYCLONEDDS__NODE_HPP_
 
 #include <cstdint>
 #include <map>
@@ -77,4 +77,4 @@ private:
 
 }  // namespace velmora::cyclonedds
 
-#endif  // VELMORA_MIDDLEWARE_CYCLONEDDS__NODE_HPP_
+#endif  // MIDDLEWARE__CYCLONEDDS__NODE_HPP_

@@ -12,8 +12,8 @@
 // See the License for the specific language governing permissions and
 // limitations under the License.
 
-#ifndef VELMORA_MIDDLEWARE_CYCLONEDDS__SERTYPE_HPP_
-#define VELMORA_MIDDLEWARE_CYCLONEDDS__SERTYPE_HPP_
+#ifndef MIDDLEWARE__CYCLONEDDS__SERTYPE_HPP_
+#define MIDDLEWARE__CYCLONEDDS__SERTYPE_HPP_
 
 // A Cyclone DDS type of our own over the introspection walker, so that Cyclone handles
 // only raw plain-CDR octets and never needs a generated type. Keyless, no type information
@@ -71,4 +71,4 @@ introspection_cdr::ReadStatus read_message(const ddsi_serdata * serdata, void * 
 
 }  // namespace velmora::cyclonedds
 
-#endif  // VELMORA_MIDDLEWARE_CYCLONEDDS__SERTYPE_HPP_
+#endif  // MIDDLEWARE__CYCLONEDDS__SERTYPE_HPP_

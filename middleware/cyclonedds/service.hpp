@@ -12,8 +12,8 @@
 // See the License for the specific language governing permissions and
 // limitations under the License.
 
-#ifndef VELMORA_MIDDLEWARE_CYCLONEDDS__SERVICE_HPP_
-#define VELMORA_MIDDLEWARE_CYCLONEDDS__SERVICE_HPP_
+#ifndef MIDDLEWARE__CYCLONEDDS__SERVICE_HPP_
+#define MIDDLEWARE__CYCLONEDDS__SERVICE_HPP_
 
 // Services as ROS 2 Humble's Cyclone DDS middleware carries them: requests on
 // "rq/<service>Request", replies on "rr/<service>Reply", each sample led by the request
@@ -129,4 +129,4 @@ Entity make_topic(
 
 }  // namespace velmora::cyclonedds
 
-#endif  // VELMORA_MIDDLEWARE_CYCLONEDDS__SERVICE_HPP_
+#endif  // MIDDLEWARE__CYCLONEDDS__SERVICE_HPP_

@@ -12,8 +12,8 @@
 // See the License for the specific language governing permissions and
 // limitations under the License.
 
-#ifndef VELMORA_MIDDLEWARE_FASTDDS__CALLBACKS_TYPE_HPP_
-#define VELMORA_MIDDLEWARE_FASTDDS__CALLBACKS_TYPE_HPP_
+#ifndef MIDDLEWARE__FASTDDS__CALLBACKS_TYPE_HPP_
+#define MIDDLEWARE__FASTDDS__CALLBACKS_TYPE_HPP_
 
 #include <cstddef>
 #include <cstdint>
@@ -89,4 +89,4 @@ eprosima::fastdds::dds::TypeSupport make_type(const message_type_support_callbac
 
 }  // namespace velmora_fastdds
 
-#endif  // VELMORA_MIDDLEWARE_FASTDDS__CALLBACKS_TYPE_HPP_
+#endif  // MIDDLEWARE__FASTDDS__CALLBACKS_TYPE_HPP_

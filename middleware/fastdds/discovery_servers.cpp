@@ -80,7 +80,7 @@ uint16_t checked_port(size_t id, const std::string & entry, const std::string & 
 {
   const bool digits = !text.empty() && text.size() <= 5 &&
     std::all_of(text.begin(), text.end(), [](char c) {return c >= '0' && c <= '9';});
-  const unsigned long port = digits ? std::strtoul(text.c_str(), nullptr, 10) : 0;
+  const uint64_t port = digits ? std::strtoul(text.c_str(), nullptr, 10) : 0;
   if (port == 0 || port > 65535) {
     reject(id, entry, "port \"" + text + "\" is not a number from 1 to 65535");
   }

@@ -12,8 +12,8 @@
 // See the License for the specific language governing permissions and
 // limitations under the License.
 
-#ifndef VELMORA_MIDDLEWARE_FASTDDS__DISCOVERY_SERVERS_HPP_
-#define VELMORA_MIDDLEWARE_FASTDDS__DISCOVERY_SERVERS_HPP_
+#ifndef MIDDLEWARE__FASTDDS__DISCOVERY_SERVERS_HPP_
+#define MIDDLEWARE__FASTDDS__DISCOVERY_SERVERS_HPP_
 
 #include <cstdint>
 #include <string>
@@ -44,4 +44,4 @@ std::vector<DiscoveryServer> parse_discovery_servers(const char * value);
 
 }  // namespace velmora_fastdds
 
-#endif  // VELMORA_MIDDLEWARE_FASTDDS__DISCOVERY_SERVERS_HPP_
+#endif  // MIDDLEWARE__FASTDDS__DISCOVERY_SERVERS_HPP_

@@ -12,8 +12,8 @@
 // See the License for the specific language governing permissions and
 // limitations under the License.
 
-#ifndef VELMORA_MIDDLEWARE_FASTDDS__FAILURE_HPP_
-#define VELMORA_MIDDLEWARE_FASTDDS__FAILURE_HPP_
+#ifndef MIDDLEWARE__FASTDDS__FAILURE_HPP_
+#define MIDDLEWARE__FASTDDS__FAILURE_HPP_
 
 #include <stdexcept>
 #include <string>
@@ -48,4 +48,4 @@ Entity * require(Entity * entity, const char * what)
 
 }  // namespace velmora_fastdds
 
-#endif  // VELMORA_MIDDLEWARE_FASTDDS__FAILURE_HPP_
+#endif  // MIDDLEWARE__FASTDDS__FAILURE_HPP_

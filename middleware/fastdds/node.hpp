@@ -12,8 +12,8 @@
 // See the License for the specific language governing permissions and
 // limitations under the License.
 
-#ifndef VELMORA_MIDDLEWARE_FASTDDS__NODE_HPP_
-#define VELMORA_MIDDLEWARE_FASTDDS__NODE_HPP_
+#ifndef MIDDLEWARE__FASTDDS__NODE_HPP_
+#define MIDDLEWARE__FASTDDS__NODE_HPP_
 
 #include <cstdint>
 #include <map>
@@ -96,4 +96,4 @@ private:
 
 }  // namespace velmora_fastdds
 
-#endif  // VELMORA_MIDDLEWARE_FASTDDS__NODE_HPP_
+#endif  // MIDDLEWARE__FASTDDS__NODE_HPP_

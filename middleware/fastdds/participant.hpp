@@ -12,8 +12,8 @@
 // See the License for the specific language governing permissions and
 // limitations under the License.
 
-#ifndef VELMORA_MIDDLEWARE_FASTDDS__PARTICIPANT_HPP_
-#define VELMORA_MIDDLEWARE_FASTDDS__PARTICIPANT_HPP_
+#ifndef MIDDLEWARE__FASTDDS__PARTICIPANT_HPP_
+#define MIDDLEWARE__FASTDDS__PARTICIPANT_HPP_
 
 #include <string>
 #include <vector>
@@ -44,4 +44,4 @@ std::string local_address_towards(const std::string & peer);
 
 }  // namespace velmora_fastdds
 
-#endif  // VELMORA_MIDDLEWARE_FASTDDS__PARTICIPANT_HPP_
+#endif  // MIDDLEWARE__FASTDDS__PARTICIPANT_HPP_

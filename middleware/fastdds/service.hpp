@@ -12,8 +12,8 @@
 // See the License for the specific language governing permissions and
 // limitations under the License.
 
-#ifndef VELMORA_MIDDLEWARE_FASTDDS__SERVICE_HPP_
-#define VELMORA_MIDDLEWARE_FASTDDS__SERVICE_HPP_
+#ifndef MIDDLEWARE__FASTDDS__SERVICE_HPP_
+#define MIDDLEWARE__FASTDDS__SERVICE_HPP_
 
 #include <chrono>
 #include <condition_variable>
@@ -144,4 +144,4 @@ private:
 
 }  // namespace velmora_fastdds
 
-#endif  // VELMORA_MIDDLEWARE_FASTDDS__SERVICE_HPP_
+#endif  // MIDDLEWARE__FASTDDS__SERVICE_HPP_

@@ -81,7 +81,7 @@ static velmora_mw_status_t parse_domain(const char * text, uint32_t * domain)
 {
   velmora_mw_status_t status = VELMORA_MW_INVALID_ARGUMENT;
   char * end = NULL;
-  unsigned long value = 0;
+  uint64_t value = 0;
   if (text[0] >= '0' && text[0] <= '9') {
     errno = 0;
     value = strtoul(text, &end, 10);

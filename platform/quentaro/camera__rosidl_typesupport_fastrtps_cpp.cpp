@@ -12,8 +12,8 @@
 // See the License for the specific language governing permissions and
 // limitations under the License.
 
-// The handles of quentaro's Camera service for rosidl_typesupport_fastrtps_cpp. Nothing is described or
-// serialised: the handles are what a dispatcher needs to find.
+// The handles of quentaro's Camera service for rosidl_typesupport_fastrtps_cpp. Nothing is
+// described or serialised: the handles are what a dispatcher needs to find.
 
 #include "rosidl_runtime_c/message_type_support_struct.h"
 #include "rosidl_runtime_c/service_type_support_struct.h"
@@ -22,7 +22,6 @@
 // Exported for the dispatcher, which finds them by symbol name.
 extern "C"
 {
-
 __attribute__((visibility("default")))
 const rosidl_message_type_support_t *
 rosidl_typesupport_fastrtps_cpp__get_message_type_support_handle__quentaro__srv__Camera_Request();
@@ -34,7 +33,6 @@ rosidl_typesupport_fastrtps_cpp__get_message_type_support_handle__quentaro__srv_
 __attribute__((visibility("default")))
 const rosidl_service_type_support_t *
 rosidl_typesupport_fastrtps_cpp__get_service_type_support_handle__quentaro__srv__Camera();
-
 }  // extern "C"
 
 namespace

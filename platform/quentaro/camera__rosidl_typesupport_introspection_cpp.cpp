@@ -12,8 +12,8 @@
 // See the License for the specific language governing permissions and
 // limitations under the License.
 
-// The handles of quentaro's Camera service for rosidl_typesupport_introspection_cpp. Nothing is described or
-// serialised: the handles are what a dispatcher needs to find.
+// The handles of quentaro's Camera service for rosidl_typesupport_introspection_cpp. Nothing is
+// described or serialised: the handles are what a dispatcher needs to find.
 
 #include "rosidl_runtime_c/message_type_support_struct.h"
 #include "rosidl_runtime_c/service_type_support_struct.h"
@@ -22,19 +22,17 @@
 // Exported for the dispatcher, which finds them by symbol name.
 extern "C"
 {
+__attribute__((visibility("default")))
+const rosidl_message_type_support_t *
+rosidl_typesupport_introspection_cpp__get_message_type_support_handle__quentaro__srv__Camera_Request();  // NOLINT(whitespace/line_length): a ROS 2 name
 
 __attribute__((visibility("default")))
 const rosidl_message_type_support_t *
-rosidl_typesupport_introspection_cpp__get_message_type_support_handle__quentaro__srv__Camera_Request();
-
-__attribute__((visibility("default")))
-const rosidl_message_type_support_t *
-rosidl_typesupport_introspection_cpp__get_message_type_support_handle__quentaro__srv__Camera_Response();
+rosidl_typesupport_introspection_cpp__get_message_type_support_handle__quentaro__srv__Camera_Response();  // NOLINT(whitespace/line_length): a ROS 2 name
 
 __attribute__((visibility("default")))
 const rosidl_service_type_support_t *
 rosidl_typesupport_introspection_cpp__get_service_type_support_handle__quentaro__srv__Camera();
-
 }  // extern "C"
 
 namespace
@@ -54,13 +52,13 @@ const rosidl_service_type_support_t service_handle = {
 }  // namespace
 
 const rosidl_message_type_support_t *
-rosidl_typesupport_introspection_cpp__get_message_type_support_handle__quentaro__srv__Camera_Request()
+rosidl_typesupport_introspection_cpp__get_message_type_support_handle__quentaro__srv__Camera_Request()  // NOLINT(whitespace/line_length): a ROS 2 name
 {
   return &request_handle;
 }
 
 const rosidl_message_type_support_t *
-rosidl_typesupport_introspection_cpp__get_message_type_support_handle__quentaro__srv__Camera_Response()
+rosidl_typesupport_introspection_cpp__get_message_type_support_handle__quentaro__srv__Camera_Response()  // NOLINT(whitespace/line_length): a ROS 2 name
 {
   return &response_handle;
 }

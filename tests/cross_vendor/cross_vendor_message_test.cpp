@@ -98,7 +98,7 @@ const message_type_support_callbacks_t & cdr_type_support(Side side)
 {
   return *velmora_fastdds::cdr_callbacks(
     side == Side::c ?
-    rosidl_typesupport_fastrtps_c__get_message_type_support_handle__velmora__srv__GetVisualTopics_Response() :
+    rosidl_typesupport_fastrtps_c__get_message_type_support_handle__velmora__srv__GetVisualTopics_Response() :  // NOLINT(whitespace/line_length): a ROS 2 name
     rosidl_typesupport_fastrtps_cpp::get_message_type_support_handle<
       velmora::srv::GetVisualTopics_Response>());
 }
@@ -106,9 +106,9 @@ const message_type_support_callbacks_t & cdr_type_support(Side side)
 const rosidl_message_type_support_t * introspection(Side side)
 {
   return side == Side::c ?
-         rosidl_typesupport_introspection_c__get_message_type_support_handle__velmora__srv__GetVisualTopics_Response()
+         rosidl_typesupport_introspection_c__get_message_type_support_handle__velmora__srv__GetVisualTopics_Response()  // NOLINT(whitespace/line_length): a ROS 2 name
          :
-         rosidl_typesupport_introspection_cpp__get_message_type_support_handle__velmora__srv__GetVisualTopics_Response();
+         rosidl_typesupport_introspection_cpp__get_message_type_support_handle__velmora__srv__GetVisualTopics_Response();  // NOLINT(whitespace/line_length): a ROS 2 name
 }
 
 // The byte order that a payload's encapsulation names; false when it names none.

@@ -12,8 +12,12 @@
 # See the License for the specific language governing permissions and
 # limitations under the License.
 
-"""The visual-topics server and both clients on hosts that find each other only through a
-Discovery Server (ROS_DISCOVERY_SERVER), on a network of namespaces made for each test."""
+"""
+The visual-topics server and both clients on hosts behind a Discovery Server.
+
+The hosts find each other only through the Discovery Server (ROS_DISCOVERY_SERVER), on a
+network of namespaces made for each test.
+"""
 
 import os
 import pathlib

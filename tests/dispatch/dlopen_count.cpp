@@ -57,7 +57,7 @@ void record(const char * file_name)
     std::strlen(file_name) < sizeof(count->file_name))
   {
     count = &counts[counts_used++];
-    std::strcpy(count->file_name, file_name);
+    std::memcpy(count->file_name, file_name, std::strlen(file_name) + 1);
   }
   if (count != nullptr) {
     ++count->calls;

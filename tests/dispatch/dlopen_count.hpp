@@ -12,8 +12,8 @@
 // See the License for the specific language governing permissions and
 // limitations under the License.
 
-#ifndef DLOPEN_COUNT_HPP_
-#define DLOPEN_COUNT_HPP_
+#ifndef TESTS__DISPATCH__DLOPEN_COUNT_HPP_
+#define TESTS__DISPATCH__DLOPEN_COUNT_HPP_
 
 // A binary linking this library interposes dlopen and counts its calls, so that tests
 // can tell a library that is opened from one that is found already open.
@@ -24,4 +24,4 @@ int dlopen_calls(const char * file_name);
 // Calls of dlopen so far, whatever the file name.
 int dlopen_calls();
 
-#endif  // DLOPEN_COUNT_HPP_
+#endif  // TESTS__DISPATCH__DLOPEN_COUNT_HPP_

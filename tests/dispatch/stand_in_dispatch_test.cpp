@@ -16,6 +16,7 @@
 // concrete quentaro type support libraries of the platform. Every test has fresh slots.
 
 #include <dlfcn.h>
+#include <gtest/gtest.h>
 #include <pthread.h>
 
 #include <array>
@@ -23,8 +24,6 @@
 #include <string>
 #include <thread>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "dlopen_count.hpp"
 #include "rosidl_typesupport_c/identifier.h"

@@ -28,10 +28,11 @@
 #include "cdr_fuzz_streams.hpp"
 #include "fuzz_target.hpp"
 
+namespace velmora_fuzz
+{
 namespace
 {
 
-using namespace velmora_fuzz;
 using Request = velmora__srv__GetVisualTopics_Request;
 using Response = velmora__srv__GetVisualTopics_Response;
 
@@ -47,7 +48,7 @@ struct RequestSide
   static const message_type_support_callbacks_t & table()
   {
     return callbacks(
-      rosidl_typesupport_fastrtps_c__get_message_type_support_handle__velmora__srv__GetVisualTopics_Request());
+      rosidl_typesupport_fastrtps_c__get_message_type_support_handle__velmora__srv__GetVisualTopics_Request());  // NOLINT(whitespace/line_length): a ROS 2 name
   }
 
   static size_t exact_size(const Record & record, size_t start)
@@ -71,7 +72,7 @@ struct ResponseSide
   static const message_type_support_callbacks_t & table()
   {
     return callbacks(
-      rosidl_typesupport_fastrtps_c__get_message_type_support_handle__velmora__srv__GetVisualTopics_Response());
+      rosidl_typesupport_fastrtps_c__get_message_type_support_handle__velmora__srv__GetVisualTopics_Response());  // NOLINT(whitespace/line_length): a ROS 2 name
   }
 
   static size_t exact_size(const Record & record, size_t start)
@@ -165,11 +166,15 @@ struct Exercise
 };
 
 }  // namespace
+}  // namespace velmora_fuzz
 
 // libFuzzer's entry point, called by the fuzzer or by the replay driver.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t * data, size_t size);
 
 int LLVMFuzzerTestOneInput(const uint8_t * data, size_t size)
 {
-  return run_one<Exercise, RequestSide, ResponseSide>(data, size);
+  using velmora_fuzz::Exercise;
+  using velmora_fuzz::RequestSide;
+  using velmora_fuzz::ResponseSide;
+  return velmora_fuzz::run_one<Exercise, RequestSide, ResponseSide>(data, size);
 }

@@ -27,10 +27,11 @@
 #include "cdr_fuzz_streams.hpp"
 #include "fuzz_target.hpp"
 
+namespace velmora_fuzz
+{
 namespace
 {
 
-using namespace velmora_fuzz;
 namespace ts = velmora::srv::typesupport_fastrtps_cpp;
 using velmora::srv::GetVisualTopics_Request;
 using velmora::srv::GetVisualTopics_Response;
@@ -119,11 +120,16 @@ struct Exercise
 };
 
 }  // namespace
+}  // namespace velmora_fuzz
 
 // libFuzzer's entry point, called by the fuzzer or by the replay driver.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t * data, size_t size);
 
 int LLVMFuzzerTestOneInput(const uint8_t * data, size_t size)
 {
-  return run_one<Exercise, GetVisualTopics_Request, GetVisualTopics_Response>(data, size);
+  using velmora::srv::GetVisualTopics_Request;
+  using velmora::srv::GetVisualTopics_Response;
+  using velmora_fuzz::Exercise;
+  return velmora_fuzz::run_one<Exercise, GetVisualTopics_Request, GetVisualTopics_Response>(
+    data, size);
 }

@@ -12,8 +12,8 @@
 // See the License for the specific language governing permissions and
 // limitations under the License.
 
-#ifndef VELMORA_TESTS_FUZZ_CDR_FUZZ_STREAMS_HPP_
-#define VELMORA_TESTS_FUZZ_CDR_FUZZ_STREAMS_HPP_
+#ifndef TESTS__FUZZ__CDR_FUZZ_STREAMS_HPP_
+#define TESTS__FUZZ__CDR_FUZZ_STREAMS_HPP_
 
 // What both CDR reader targets share: the first input octet chooses the message, the byte
 // order, the start offset, the kind of buffer and what the record held before; the rest
@@ -204,4 +204,4 @@ int run_one(const uint8_t * data, size_t size)
 
 }  // namespace velmora_fuzz
 
-#endif  // VELMORA_TESTS_FUZZ_CDR_FUZZ_STREAMS_HPP_
+#endif  // TESTS__FUZZ__CDR_FUZZ_STREAMS_HPP_

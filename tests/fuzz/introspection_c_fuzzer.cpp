@@ -105,7 +105,7 @@ class Driver
 public:
   Driver()
   : members_(members_of(
-        rosidl_typesupport_introspection_c__get_message_type_support_handle__velmora__srv__GetVisualTopics_Response())),
+        rosidl_typesupport_introspection_c__get_message_type_support_handle__velmora__srv__GetVisualTopics_Response())),  // NOLINT(whitespace/line_length): a ROS 2 name
     memory_(members_.size_of_, static_cast<char>(0xAA))
   {
     require(members_.member_count_ == 4, "four members");
@@ -229,7 +229,7 @@ private:
 void request_init_keeps(uint8_t octet)
 {
   const Members & members = members_of(
-    rosidl_typesupport_introspection_c__get_message_type_support_handle__velmora__srv__GetVisualTopics_Request());
+    rosidl_typesupport_introspection_c__get_message_type_support_handle__velmora__srv__GetVisualTopics_Request());  // NOLINT(whitespace/line_length): a ROS 2 name
   std::vector<uint8_t> memory(members.size_of_, octet);
   members.init_function(
     memory.data(),

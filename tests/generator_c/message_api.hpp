@@ -12,8 +12,8 @@
 // See the License for the specific language governing permissions and
 // limitations under the License.
 
-#ifndef VELMORA_TESTS_GENERATOR_C_MESSAGE_API_HPP_
-#define VELMORA_TESTS_GENERATOR_C_MESSAGE_API_HPP_
+#ifndef TESTS__GENERATOR_C__MESSAGE_API_HPP_
+#define TESTS__GENERATOR_C__MESSAGE_API_HPP_
 
 // One face for the request and the response, so that typed tests run the same
 // checks over both sets of twelve functions.
@@ -218,12 +218,12 @@ using CreatedSequence = std::unique_ptr<typename Api::Seq, Destroyer<Api::seq_de
 
 // are_equal and copy refuse a null pointer on either side.
 template<typename T, typename AreEqual, typename Copy>
-void expect_null_sides_refused(T & valid, AreEqual are_equal, Copy copy)
+void expect_null_sides_refused(T & valid, AreEqual are_equal, Copy copy_into)
 {
   const std::pair<T *, T *> sides[] = {{&valid, nullptr}, {nullptr, &valid}, {nullptr, nullptr}};
   for (auto [lhs, rhs] : sides) {
     EXPECT_FALSE(are_equal(lhs, rhs));
-    EXPECT_FALSE(copy(lhs, rhs));
+    EXPECT_FALSE(copy_into(lhs, rhs));
   }
 }
 
@@ -246,4 +246,4 @@ inline std::vector<int> seeds(size_t count, int first, int step = 2)
 
 }  // namespace velmora_test
 
-#endif  // VELMORA_TESTS_GENERATOR_C_MESSAGE_API_HPP_
+#endif  // TESTS__GENERATOR_C__MESSAGE_API_HPP_

@@ -20,7 +20,7 @@
 #include <cstring>
 #include <string>
 
-#include "fail_alloc.h"
+#include "alloc_sweep.hpp"
 
 #include "message_api.hpp"
 
@@ -174,14 +174,14 @@ TEST(ResponseCopyAllocationFailure, LeavesCopiedListsThenOldOnes)
       EXPECT_TRUE(velmora__srv__GetVisualTopics_Response__are_equal(&input.msg, &output.msg));
       make_old(output);
     });
-  EXPECT_GT(sweep.failure_points, static_cast<long>(kResponseListCount));
+  EXPECT_GT(sweep.failure_points, static_cast<int64_t>(kResponseListCount));
 }
 
 // Fails each allocation of `copy` in turn. After every failed copy the output must be valid,
 // so that it can be finalised; `restore` then gives it back its old contents. Returns how
 // many copies failed.
 template<typename Output, typename Copy, typename Valid, typename Restore>
-long failed_copies_leaving_valid_output(Output & output, Copy copy, Valid valid, Restore restore)
+int64_t failed_copies_leaving_valid_output(Output & output, Copy copy, Valid valid, Restore restore)
 {
   return alloc_sweep(
     [&](ArmedRun & run) {
@@ -208,12 +208,12 @@ TEST_P(ResponseCopyOnto, EveryFailedCopyLeavesAFinalisableRecord)
       ASSERT_TRUE(GetParam() == 0 || ResponseApi::fill(output.msg, GetParam()));
     };
   restore();
-  const long failures = failed_copies_leaving_valid_output(
+  const int64_t failures = failed_copies_leaving_valid_output(
     output.msg,
     [&] {return velmora__srv__GetVisualTopics_Response__copy(&input.msg, &output.msg);},
     [&] {return ResponseApi::is_valid(output.msg);},
     restore);
-  EXPECT_GT(failures, static_cast<long>(kResponseListCount));
+  EXPECT_GT(failures, static_cast<int64_t>(kResponseListCount));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -231,12 +231,12 @@ TEST_P(ResponseSequenceCopyOnto, EveryFailedCopyLeavesAFinalisableSequence)
   Sequence<ResponseApi> output;
   auto restore = [&] {output.reset(seeds(GetParam(), 1));};
   restore();
-  const long failures = failed_copies_leaving_valid_output(
+  const int64_t failures = failed_copies_leaving_valid_output(
     output.seq,
     [&] {return velmora__srv__GetVisualTopics_Response__Sequence__copy(&input.seq, &output.seq);},
     [&] {return is_valid_sequence<ResponseApi>(output.seq);},
     restore);
-  EXPECT_GT(failures, static_cast<long>(4 * kResponseListCount));
+  EXPECT_GT(failures, static_cast<int64_t>(4 * kResponseListCount));
 }
 
 INSTANTIATE_TEST_SUITE_P(OldSize, ResponseSequenceCopyOnto, ::testing::Values(0u, 2u));

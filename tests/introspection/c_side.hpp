@@ -12,8 +12,8 @@
 // See the License for the specific language governing permissions and
 // limitations under the License.
 
-#ifndef VELMORA_TESTS_INTROSPECTION_C_SIDE_HPP_
-#define VELMORA_TESTS_INTROSPECTION_C_SIDE_HPP_
+#ifndef TESTS__INTROSPECTION__C_SIDE_HPP_
+#define TESTS__INTROSPECTION__C_SIDE_HPP_
 
 // The C introspection as the walker library knows it, with texts as std::string for tests.
 
@@ -41,4 +41,4 @@ struct CSide : velmora::introspection_cdr::CTables
   }
 };
 
-#endif  // VELMORA_TESTS_INTROSPECTION_C_SIDE_HPP_
+#endif  // TESTS__INTROSPECTION__C_SIDE_HPP_

@@ -12,8 +12,8 @@
 // See the License for the specific language governing permissions and
 // limitations under the License.
 
-#ifndef VELMORA_TESTS_INTROSPECTION_CPP_SIDE_HPP_
-#define VELMORA_TESTS_INTROSPECTION_CPP_SIDE_HPP_
+#ifndef TESTS__INTROSPECTION__CPP_SIDE_HPP_
+#define TESTS__INTROSPECTION__CPP_SIDE_HPP_
 
 // The C++ introspection as the walker library knows it, with texts as std::string for tests.
 
@@ -30,4 +30,4 @@ struct CppSide : velmora::introspection_cdr::CppTables
   static void set_text(void * item, const std::string & text) {*static_cast<String *>(item) = text;}
 };
 
-#endif  // VELMORA_TESTS_INTROSPECTION_CPP_SIDE_HPP_
+#endif  // TESTS__INTROSPECTION__CPP_SIDE_HPP_

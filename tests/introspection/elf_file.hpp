@@ -12,8 +12,8 @@
 // See the License for the specific language governing permissions and
 // limitations under the License.
 
-#ifndef VELMORA_TESTS_INTROSPECTION_ELF_FILE_HPP_
-#define VELMORA_TESTS_INTROSPECTION_ELF_FILE_HPP_
+#ifndef TESTS__INTROSPECTION__ELF_FILE_HPP_
+#define TESTS__INTROSPECTION__ELF_FILE_HPP_
 
 // Reads the symbol tables and NEEDED entries of a 64-bit ELF shared object, so
 // that tests see a library's interface the way the dynamic loader does, and can
@@ -184,4 +184,4 @@ private:
   uintptr_t base_ = 0;
 };
 
-#endif  // VELMORA_TESTS_INTROSPECTION_ELF_FILE_HPP_
+#endif  // TESTS__INTROSPECTION__ELF_FILE_HPP_

@@ -12,8 +12,8 @@
 // See the License for the specific language governing permissions and
 // limitations under the License.
 
-#ifndef VELMORA_TESTS_INTROSPECTION_FIELD_FIXTURE_HPP_
-#define VELMORA_TESTS_INTROSPECTION_FIELD_FIXTURE_HPP_
+#ifndef TESTS__INTROSPECTION__FIELD_FIXTURE_HPP_
+#define TESTS__INTROSPECTION__FIELD_FIXTURE_HPP_
 
 // One response field under test, the parameter being its row in the member table,
 // in a message whose four lists hold distinct sample contents.
@@ -62,4 +62,4 @@ std::string field_name(const ::testing::TestParamInfo<size_t> & info)
   return response_members<Side, Names>().members_[info.param].name_;
 }
 
-#endif  // VELMORA_TESTS_INTROSPECTION_FIELD_FIXTURE_HPP_
+#endif  // TESTS__INTROSPECTION__FIELD_FIXTURE_HPP_

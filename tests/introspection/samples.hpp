@@ -12,8 +12,8 @@
 // See the License for the specific language governing permissions and
 // limitations under the License.
 
-#ifndef VELMORA_TESTS_INTROSPECTION_SAMPLES_HPP_
-#define VELMORA_TESTS_INTROSPECTION_SAMPLES_HPP_
+#ifndef TESTS__INTROSPECTION__SAMPLES_HPP_
+#define TESTS__INTROSPECTION__SAMPLES_HPP_
 
 // Field contents for the accessor tests: each list distinct, so that an accessor
 // that works on the wrong field shows, and one string too long for any small-string
@@ -43,4 +43,4 @@ inline Content with_list(Content content, const std::string & name, const Texts 
   return content;
 }
 
-#endif  // VELMORA_TESTS_INTROSPECTION_SAMPLES_HPP_
+#endif  // TESTS__INTROSPECTION__SAMPLES_HPP_

@@ -159,7 +159,7 @@ const Call cpp_template_response =
   call(rosidl_typesupport_introspection_cpp::get_message_type_support_handle<CppResponse>);
 const Call cpp_template_service =
   call(
-  rosidl_typesupport_introspection_cpp::get_service_type_support_handle<velmora::srv::GetVisualTopics>);
+  rosidl_typesupport_introspection_cpp::get_service_type_support_handle<velmora::srv::GetVisualTopics>);  // NOLINT(whitespace/line_length): a ROS 2 name
 
 class CppCompletionDeathTest : public ::testing::TestWithParam<Scenario> {};
 

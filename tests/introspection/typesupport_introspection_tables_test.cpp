@@ -212,7 +212,7 @@ TEST(CServiceTable, PointsAtBothMessageTables)
 TEST(CppServiceTable, PointsAtBothMessageTables)
 {
   expect_service<CppSide, CppNames>(
-    rosidl_typesupport_introspection_cpp::get_service_type_support_handle<velmora::srv::GetVisualTopics>);
+    rosidl_typesupport_introspection_cpp::get_service_type_support_handle<velmora::srv::GetVisualTopics>);  // NOLINT(whitespace/line_length): a ROS 2 name
 }
 
 // Both sides: each response row points at its own field's accessors, slot by slot.

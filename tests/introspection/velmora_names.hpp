@@ -12,8 +12,8 @@
 // See the License for the specific language governing permissions and
 // limitations under the License.
 
-#ifndef VELMORA_TESTS_INTROSPECTION_VELMORA_NAMES_HPP_
-#define VELMORA_TESTS_INTROSPECTION_VELMORA_NAMES_HPP_
+#ifndef TESTS__INTROSPECTION__VELMORA_NAMES_HPP_
+#define TESTS__INTROSPECTION__VELMORA_NAMES_HPP_
 
 // What the tests know of velmora's two introspection libraries: the getters that
 // dispatchers call, and the names under which each library exports its functions
@@ -36,11 +36,11 @@ const char * const kAccessorKinds[] = {"size", "get_const", "get", "fetch", "ass
 struct CNames
 {
   static constexpr MessageGetter kRequest =
-    rosidl_typesupport_introspection_c__get_message_type_support_handle__velmora__srv__GetVisualTopics_Request;
+    rosidl_typesupport_introspection_c__get_message_type_support_handle__velmora__srv__GetVisualTopics_Request;  // NOLINT(whitespace/line_length): a ROS 2 name
   static constexpr MessageGetter kResponse =
-    rosidl_typesupport_introspection_c__get_message_type_support_handle__velmora__srv__GetVisualTopics_Response;
+    rosidl_typesupport_introspection_c__get_message_type_support_handle__velmora__srv__GetVisualTopics_Response;  // NOLINT(whitespace/line_length): a ROS 2 name
   static constexpr ServiceGetter kService =
-    rosidl_typesupport_introspection_c__get_service_type_support_handle__velmora__srv__GetVisualTopics;
+    rosidl_typesupport_introspection_c__get_service_type_support_handle__velmora__srv__GetVisualTopics;  // NOLINT(whitespace/line_length): a ROS 2 name
   static constexpr const char * kIdentifierText = "rosidl_typesupport_introspection_c";
   static constexpr const char * kOtherIdentifierText = "rosidl_typesupport_introspection_cpp";
   static constexpr const char * kNamespace = "velmora__srv";
@@ -54,7 +54,7 @@ struct CNames
   static std::string service_table(const std::string & what)
   {
     return
-      "velmora__srv__detail__get_visual_topics__rosidl_typesupport_introspection_c__GetVisualTopics_"
+      "velmora__srv__detail__get_visual_topics__rosidl_typesupport_introspection_c__GetVisualTopics_"  // NOLINT(whitespace/line_length): a ROS 2 name
       +
       what;
   }
@@ -74,11 +74,11 @@ struct CNames
 struct CppNames
 {
   static constexpr MessageGetter kRequest =
-    rosidl_typesupport_introspection_cpp__get_message_type_support_handle__velmora__srv__GetVisualTopics_Request;
+    rosidl_typesupport_introspection_cpp__get_message_type_support_handle__velmora__srv__GetVisualTopics_Request;  // NOLINT(whitespace/line_length): a ROS 2 name
   static constexpr MessageGetter kResponse =
-    rosidl_typesupport_introspection_cpp__get_message_type_support_handle__velmora__srv__GetVisualTopics_Response;
+    rosidl_typesupport_introspection_cpp__get_message_type_support_handle__velmora__srv__GetVisualTopics_Response;  // NOLINT(whitespace/line_length): a ROS 2 name
   static constexpr ServiceGetter kService =
-    rosidl_typesupport_introspection_cpp__get_service_type_support_handle__velmora__srv__GetVisualTopics;
+    rosidl_typesupport_introspection_cpp__get_service_type_support_handle__velmora__srv__GetVisualTopics;  // NOLINT(whitespace/line_length): a ROS 2 name
   static constexpr const char * kIdentifierText = "rosidl_typesupport_introspection_cpp";
   static constexpr const char * kOtherIdentifierText = "rosidl_typesupport_introspection_c";
   static constexpr const char * kNamespace = "velmora::srv";
@@ -115,4 +115,4 @@ struct CppNames
   }
 };
 
-#endif  // VELMORA_TESTS_INTROSPECTION_VELMORA_NAMES_HPP_
+#endif  // TESTS__INTROSPECTION__VELMORA_NAMES_HPP_

@@ -12,8 +12,8 @@
 // See the License for the specific language governing permissions and
 // limitations under the License.
 
-#ifndef VELMORA_TESTS_INTROSPECTION_WALKER_HPP_
-#define VELMORA_TESTS_INTROSPECTION_WALKER_HPP_
+#ifndef TESTS__INTROSPECTION__WALKER_HPP_
+#define TESTS__INTROSPECTION__WALKER_HPP_
 
 // Fills messages from field contents and reads them back by walking their tables, the
 // way a generic tool does: it knows a handle, the table records and the language's string
@@ -170,4 +170,4 @@ private:
   }
 };
 
-#endif  // VELMORA_TESTS_INTROSPECTION_WALKER_HPP_
+#endif  // TESTS__INTROSPECTION__WALKER_HPP_

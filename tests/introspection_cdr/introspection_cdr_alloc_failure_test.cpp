@@ -23,7 +23,7 @@
 
 #include "c_side.hpp"
 #include "cpp_side.hpp"
-#include "fail_alloc.h"
+#include "fail_alloc.h"  // NOLINT(build/include_subdir): a private C header, by its name alone
 #include "velmora_introspection_cdr/message_type.hpp"
 #include "velmora_names.hpp"
 #include "walker.hpp"
@@ -51,8 +51,8 @@ void expect_each_failure_reported()
     icdr::CdrWriter writer(octets.data(), octets.size(), icdr::ByteOrder::little);
     ASSERT_TRUE(type.serialize(source.data(), writer));
   }
-  long failures = 0;
-  for (long n = 1; n < 10000; ++n) {
+  int64_t failures = 0;
+  for (int64_t n = 1; n < 10000; ++n) {
     std::vector<uint8_t> storage(type.size_of());
     void * message = storage.data();
     type.init(message);

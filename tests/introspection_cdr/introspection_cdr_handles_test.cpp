@@ -48,7 +48,7 @@ TEST(Handles, DirectHandlesOfBothLanguages)
 TEST(Handles, TheCDispatcherLeadsToTheCTables)
 {
   const icdr::MessageType type(
-    rosidl_typesupport_c__get_message_type_support_handle__velmora__srv__GetVisualTopics_Response());
+    rosidl_typesupport_c__get_message_type_support_handle__velmora__srv__GetVisualTopics_Response());  // NOLINT(whitespace/line_length): a ROS 2 name
   EXPECT_EQ(type.language(), icdr::Language::c);
   EXPECT_STREQ(type.message_namespace(), "velmora__srv");
 }
@@ -57,7 +57,7 @@ TEST(Handles, ACdrHandleHasNoTables)
 {
   try {
     icdr::MessageType type(
-      rosidl_typesupport_fastrtps_c__get_message_type_support_handle__velmora__srv__GetVisualTopics_Response());
+      rosidl_typesupport_fastrtps_c__get_message_type_support_handle__velmora__srv__GetVisualTopics_Response());  // NOLINT(whitespace/line_length): a ROS 2 name
     FAIL() << "accepted";
   } catch (const icdr::UnsupportedType & error) {
     EXPECT_STREQ(

@@ -54,9 +54,9 @@ struct CFlavour
   using Side = CSide;
   using Names = CNames;
   static constexpr MessageGetter kCdrRequest =
-    rosidl_typesupport_fastrtps_c__get_message_type_support_handle__velmora__srv__GetVisualTopics_Request;
+    rosidl_typesupport_fastrtps_c__get_message_type_support_handle__velmora__srv__GetVisualTopics_Request;  // NOLINT(whitespace/line_length): a ROS 2 name
   static constexpr MessageGetter kCdrResponse =
-    rosidl_typesupport_fastrtps_c__get_message_type_support_handle__velmora__srv__GetVisualTopics_Response;
+    rosidl_typesupport_fastrtps_c__get_message_type_support_handle__velmora__srv__GetVisualTopics_Response;  // NOLINT(whitespace/line_length): a ROS 2 name
 
   static size_t exact_size(Kind kind, const void * message, size_t start)
   {
@@ -71,9 +71,9 @@ struct CppFlavour
   using Side = CppSide;
   using Names = CppNames;
   static constexpr MessageGetter kCdrRequest =
-    rosidl_typesupport_fastrtps_cpp__get_message_type_support_handle__velmora__srv__GetVisualTopics_Request;
+    rosidl_typesupport_fastrtps_cpp__get_message_type_support_handle__velmora__srv__GetVisualTopics_Request;  // NOLINT(whitespace/line_length): a ROS 2 name
   static constexpr MessageGetter kCdrResponse =
-    rosidl_typesupport_fastrtps_cpp__get_message_type_support_handle__velmora__srv__GetVisualTopics_Response;
+    rosidl_typesupport_fastrtps_cpp__get_message_type_support_handle__velmora__srv__GetVisualTopics_Response;  // NOLINT(whitespace/line_length): a ROS 2 name
 
   static size_t exact_size(Kind kind, const void * message, size_t start)
   {

@@ -36,7 +36,7 @@ using Cdr = eprosima::fastcdr::Cdr;
 // One of each primitive, after `start` octets.
 const uint64_t kWide = 0x0102030405060708u;
 const uint32_t kNarrow = 0x0a0b0c0du;
-const std::string kText = "t\u00e9xt";
+constexpr char kText[] = "t\u00e9xt";
 
 Octets fastcdr_primitives(Cdr::Endianness endianness, size_t start)
 {
@@ -44,7 +44,7 @@ Octets fastcdr_primitives(Cdr::Endianness endianness, size_t start)
   eprosima::fastcdr::FastBuffer fast_buffer(buffer.data(), buffer.size());
   Cdr cdr(fast_buffer, endianness, Cdr::DDS_CDR);
   cdr.jump(start);
-  cdr << true << kWide << kNarrow << kText << false << kWide;
+  cdr << true << kWide << kNarrow << std::string(kText) << false << kWide;
   return Octets(buffer.begin(), buffer.begin() + cdr.getSerializedDataLength());
 }
 
@@ -66,7 +66,7 @@ TEST_P(Primitives, WrittenAsFastCdrWritesThem)
   writer.put_bool(true);
   writer.put_u64(kWide);
   writer.put_u32(kNarrow);
-  writer.put_string(kText.data(), kText.size());
+  writer.put_string(kText, sizeof(kText) - 1);
   writer.put_bool(false);
   writer.put_u64(kWide);
   ASSERT_TRUE(writer.ok());

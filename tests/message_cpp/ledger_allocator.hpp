@@ -12,17 +12,18 @@
 // See the License for the specific language governing permissions and
 // limitations under the License.
 
-#ifndef VELMORA_TESTS_MESSAGE_CPP_LEDGER_ALLOCATOR_HPP_
-#define VELMORA_TESTS_MESSAGE_CPP_LEDGER_ALLOCATOR_HPP_
+#ifndef TESTS__MESSAGE_CPP__LEDGER_ALLOCATOR_HPP_
+#define TESTS__MESSAGE_CPP__LEDGER_ALLOCATOR_HPP_
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 
 // Counts what the messages allocate through it.
 struct Ledger
 {
-  long live_blocks = 0;
-  long allocations = 0;
+  int64_t live_blocks = 0;
+  int64_t allocations = 0;
 };
 
 // A stateful allocator: equal only to copies sharing its ledger, and convertible across
@@ -60,4 +61,4 @@ struct LedgerAllocator
   Ledger * ledger;
 };
 
-#endif  // VELMORA_TESTS_MESSAGE_CPP_LEDGER_ALLOCATOR_HPP_
+#endif  // TESTS__MESSAGE_CPP__LEDGER_ALLOCATOR_HPP_

@@ -109,7 +109,7 @@ TEST_P(CppMessageModeTest, ResponseDestructionReleasesEveryString)
   LedgerResponse * response = storage.construct(LedgerAllocator<void>(ledger), GetParam().mode);
   const LedgerResponse::_string_type long_name(
     64, 't', LedgerResponse::_string_type::allocator_type(ledger));
-  const long before = ledger.live_blocks;
+  const int64_t before = ledger.live_blocks;
   for (auto * list : {&response->depth_image_topics, &response->rgb_image_topics,
       &response->camera_info_topics, &response->point_cloud_topics})
   {

@@ -528,7 +528,7 @@ TEST(CdrCallbacks, EachHandleLeadsToItsOwnTable)
   EXPECT_NE(c_handle->data, cpp_handle->data);
   EXPECT_EQ(
     velmora_fastdds::cdr_callbacks(
-      rosidl_typesupport_c__get_message_type_support_handle__velmora__srv__GetVisualTopics_Response()),
+      rosidl_typesupport_c__get_message_type_support_handle__velmora__srv__GetVisualTopics_Response()),  // NOLINT(whitespace/line_length): a ROS 2 name
     VELMORA_C_HANDLE(GetVisualTopics_Response)->data);
   EXPECT_EQ(velmora_fastdds::cdr_callbacks(nullptr), nullptr);
 }

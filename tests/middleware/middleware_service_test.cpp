@@ -233,12 +233,12 @@ struct RoundTripCase
 
 void PrintTo(const RoundTripCase & row, std::ostream * out) {*out << row.description;}
 
-Lists thousands_of_names(bool)
+Lists thousands_of_names([[maybe_unused]] bool refresh)
 {
   return velmora_test::many_names(3000);
 }
 
-Lists non_ascii(bool)
+Lists non_ascii([[maybe_unused]] bool refresh)
 {
   return Lists{{{"/kamera/tiefe/\xc3\xa4hnlich"}, {"/\xe3\x82\xab\xe3\x83\xa1\xe3\x83\xa9/color"},
     {},

@@ -63,18 +63,19 @@ const message_type_support_callbacks_t & callbacks_of(const rosidl_message_type_
 const message_type_support_callbacks_t & c_request()
 {
   return callbacks_of(
-    rosidl_typesupport_fastrtps_c__get_message_type_support_handle__velmora__srv__GetVisualTopics_Request());
+    rosidl_typesupport_fastrtps_c__get_message_type_support_handle__velmora__srv__GetVisualTopics_Request());  // NOLINT(whitespace/line_length): a ROS 2 name
 }
 
 const message_type_support_callbacks_t & c_response()
 {
   return callbacks_of(
-    rosidl_typesupport_fastrtps_c__get_message_type_support_handle__velmora__srv__GetVisualTopics_Response());
+    rosidl_typesupport_fastrtps_c__get_message_type_support_handle__velmora__srv__GetVisualTopics_Response());  // NOLINT(whitespace/line_length): a ROS 2 name
 }
 
 const message_type_support_callbacks_t & cpp_request()
 {
-  return callbacks_of(rosidl_typesupport_fastrtps_cpp::get_message_type_support_handle<CppRequest>());
+  return callbacks_of(
+    rosidl_typesupport_fastrtps_cpp::get_message_type_support_handle<CppRequest>());
 }
 
 const message_type_support_callbacks_t & cpp_response()

@@ -63,7 +63,7 @@ int publish(const Writers & writers, int stop)
   try {
     cdds::Node node(loopback_options());
     const velmora::introspection_cdr::MessageType type(
-      rosidl_typesupport_introspection_c__get_message_type_support_handle__velmora__srv__GetVisualTopics_Response());
+      rosidl_typesupport_introspection_c__get_message_type_support_handle__velmora__srv__GetVisualTopics_Response());  // NOLINT(whitespace/line_length): a ROS 2 name
     std::vector<cdds::Entity> entities;
     for (const auto & [topic_name, type_name] : writers) {
       ddsi_sertype * sertype = cdds::make_sertype(type_name, type, false);
@@ -119,8 +119,8 @@ TEST(CycloneDiscovery, PeersWritersComeAndGo)
   ASSERT_EQ(
     velmora_mw_client_create(
       node, "get_visual_topics",
-      rosidl_typesupport_c__get_message_type_support_handle__velmora__srv__GetVisualTopics_Request(),
-      rosidl_typesupport_c__get_message_type_support_handle__velmora__srv__GetVisualTopics_Response(),
+      rosidl_typesupport_c__get_message_type_support_handle__velmora__srv__GetVisualTopics_Request(),  // NOLINT(whitespace/line_length): a ROS 2 name
+      rosidl_typesupport_c__get_message_type_support_handle__velmora__srv__GetVisualTopics_Response(),  // NOLINT(whitespace/line_length): a ROS 2 name
       &client), VELMORA_MW_OK);
 
   uint64_t changes = 0;

@@ -115,8 +115,11 @@ SUPPORT = _support_library()
 
 
 class MessageSupport:
-    """One message's capsules, taken from its metaclass and called as the Python client
-    library calls them."""
+    """
+    One message's capsules, taken from its metaclass.
+
+    They are called as the Python client library calls them.
+    """
 
     def __init__(self, cls, record_type):
         metaclass = cls.__class__
@@ -145,19 +148,19 @@ class MessageSupport:
         return self.record_type.from_address(raw)
 
     def from_py(self, message, raw):
-        """(converter result, the exception it left pending or None)."""
+        """Call convert_from_py: (converter result, the exception it left pending or None)."""
         return SUPPORT.velmora_test_convert_from_py(self._from_py, message, raw)
 
     def to_py(self, raw):
-        """(new object or None, the exception it left pending or None)."""
+        """Call convert_to_py: (new object or None, the exception it left pending or None)."""
         return SUPPORT.velmora_test_convert_to_py(self._to_py, raw)
 
     def from_py_failing_at(self, message, raw, n):
-        """((result, pending exception), whether allocation n of the conversion failed)."""
+        """Call convert_from_py: ((result, pending exception), whether allocation n failed)."""
         return SUPPORT.velmora_test_convert_from_py_failing_at(self._from_py, message, raw, n)
 
     def to_py_failing_at(self, raw, n):
-        """((new object or None, pending exception), whether allocation n failed)."""
+        """Call convert_to_py: ((new object or None, pending exception), whether n failed)."""
         return SUPPORT.velmora_test_convert_to_py_failing_at(self._to_py, raw, n)
 
     def fastrtps_handle(self):
@@ -171,7 +174,7 @@ GetVisualTopics.__class__.__import_type_support__()
 
 
 def store_bytes(member, texts):
-    """Replaces a record's string list with raw byte strings."""
+    """Replace a record's string list with raw byte strings."""
     count = len(texts)
     data = (ctypes.c_char_p * count)(*texts)
     lengths = (ctypes.c_size_t * count)(*(len(text) for text in texts))
@@ -179,7 +182,7 @@ def store_bytes(member, texts):
 
 
 def lookalike(name, module=MESSAGE_MODULE, **attributes):
-    """An instance of a bare class that the converters' identity check sees by name only."""
+    """Make an instance of a bare class that the converters' identity check sees by name only."""
     cls = type(name, (), {'__module__': module})
     instance = cls()
     for key, value in attributes.items():
@@ -207,7 +210,8 @@ class LyingLength:
 
 
 def alloc_sweep(attempt):
-    """Fails allocation 1, 2, ... of a conversion until a try makes no failing allocation.
+    """
+    Fails allocation 1, 2, ... of a conversion until a try makes no failing allocation.
 
     `attempt(n)` is one self-contained try with allocation n failing; it returns whether
     that allocation happened. Returns the number of failure points.
@@ -252,4 +256,3 @@ def request_record():
 def response_record():
     with RESPONSE.record() as raw:
         yield raw
-

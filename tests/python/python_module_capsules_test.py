@@ -50,8 +50,9 @@ def _dispatcher():
     getters = {
         'request': (f'{prefix}message_type_support_handle__velmora__srv__GetVisualTopics_Request',
                     MessageTypeSupport),
-        'response': (f'{prefix}message_type_support_handle__velmora__srv__GetVisualTopics_Response',
-                     MessageTypeSupport),
+        'response': (
+            f'{prefix}message_type_support_handle__velmora__srv__GetVisualTopics_Response',
+            MessageTypeSupport),
         'service': (f'{prefix}service_type_support_handle__velmora__srv__GetVisualTopics',
                     ServiceTypeSupport),
     }
@@ -182,7 +183,8 @@ for name in [name for name in vars(support) if not name.startswith('__')]:
 del support
 sys.modules.pop('velmora.velmora_s__rosidl_typesupport_fastrtps_c')
 gc.collect()
-print(ctypes.c_char_p.from_address(handle).value.decode(), ctypes.c_uint8.from_address(record).value)
+print(ctypes.c_char_p.from_address(handle).value.decode(),
+      ctypes.c_uint8.from_address(record).value)
 destroy(record)
 '''
     result = subprocess.run(

@@ -12,8 +12,11 @@
 # See the License for the specific language governing permissions and
 # limitations under the License.
 
-"""Every allocation of a conversion failing in turn: each failure is reported, leaves a
-record that can be finalised and converted again, and keeps nothing.
+"""
+Every allocation of a conversion failing in turn.
+
+Each failure is reported, leaves a record that can be finalised and converted again, and
+keeps nothing.
 
 Runs with the allocation-failure interposer preloaded and every Python allocation going
 through malloc, so that the interpreter's allocations fail too.
@@ -55,8 +58,12 @@ def hold(raw):
 
 
 def expect_left_whole(texts):
-    """New lists up to the failing one, held ones after it; the failing one held, or with
-    the new length and its items stored up to the failing one."""
+    """
+    Give the lists a conversion failing at one list leaves.
+
+    New lists up to the failing one, held ones after it; the failing one held, or with
+    the new length and its items stored up to the failing one.
+    """
     new, held = encoded(NEW), encoded(HELD)
     fields = list(RESPONSE_FIELDS)
     failing = next((f for f in fields if texts[f] != new[f]), None)

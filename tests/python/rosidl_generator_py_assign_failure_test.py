@@ -12,7 +12,8 @@
 # See the License for the specific language governing permissions and
 # limitations under the License.
 
-"""A string that cannot be stored fails the conversion with MemoryError.
+"""
+A string that cannot be stored fails the conversion with MemoryError.
 
 Runs with the allocation-failure interposer preloaded, failing every block of one size,
 which rosidl_runtime_c__String__assign asks for when storing a name of that length.

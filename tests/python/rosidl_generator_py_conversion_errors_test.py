@@ -31,7 +31,7 @@ TOPIC = '/camera/' + 'x' * 2000
 
 
 def disguised(class_attributes, **fields):
-    """An object whose `__class__` is a stand-in carrying only `class_attributes`."""
+    """Make an object whose `__class__` is a stand-in carrying only `class_attributes`."""
     fake_class = types.SimpleNamespace(**class_attributes)
     cls = type('Disguised', (), {'__class__': property(lambda self: fake_class)})
     instance = cls()
@@ -87,8 +87,9 @@ BAD_REQUESTS = {
 }
 
 BAD_RESPONSES = {
-    'other class': (lambda: lookalike('GetVisualTopics_Respond', **{f: [] for f in RESPONSE_FIELDS}),
-                    TypeError, 'GetVisualTopics_Response'),
+    'other class': (
+        lambda: lookalike('GetVisualTopics_Respond', **{f: [] for f in RESPONSE_FIELDS}),
+        TypeError, 'GetVisualTopics_Response'),
     'missing field': (lambda: lookalike('GetVisualTopics_Response', depth_image_topics=[]),
                       AttributeError, 'rgb_image_topics'),
     'not iterable': (lambda: lookalike_response(rgb_image_topics=5000),
@@ -212,7 +213,7 @@ def fake_message_module(**classes):
 
 
 def refusing(field, error):
-    """A message class whose `field` refuses to be set."""
+    """Make a message class whose `field` refuses to be set."""
     def set_(self, value):
         raise error
     return type('Refusing', (Tracked,), {field: property(lambda self: None, set_)})

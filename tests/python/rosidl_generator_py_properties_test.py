@@ -12,7 +12,8 @@
 # See the License for the specific language governing permissions and
 # limitations under the License.
 
-"""Generated inputs for the converters: a correct round trip or the documented exception.
+"""
+Generated inputs for the converters: a correct round trip or the documented exception.
 
 Text covers every code point (lone surrogates, NUL, beyond the BMP); list values come as
 every kind of iterable and non-iterable, with items of the wrong type among them. Each
@@ -63,7 +64,7 @@ class Failure:
 
 
 def expectation(value):
-    """The items the converter must store, or the Failure it must report."""
+    """Give the items the converter must store, or the Failure it must report."""
     if isinstance(value, RaisingIterable):
         return Failure(Refused)
     try:
@@ -101,7 +102,7 @@ list_values = st.one_of(
 
 
 def stored(text):
-    """What the record keeps of a str: its UTF-8 up to the first NUL."""
+    """Give what the record keeps of a str: its UTF-8 up to the first NUL."""
     return text.encode('utf-8').split(b'\0')[0]
 
 
@@ -120,7 +121,7 @@ def counts(objects):
 
 
 def converted(convert, watched):
-    """Runs `convert`; the reference counts of `watched` must not move meanwhile."""
+    """Run `convert`; the reference counts of `watched` must not move meanwhile."""
     gc.disable()  # a collection meanwhile could drop references the call never held
     try:
         before = counts(watched)

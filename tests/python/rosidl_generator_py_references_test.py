@@ -38,7 +38,7 @@ def response_with(kind):
 
 
 def watched_parts(message):
-    """The message and every object it hands the converter."""
+    """List the message and every object it hands the converter."""
     parts = [message, type(message)]
     for field in RESPONSE_FIELDS:
         parts.append(getattr(message, field))

@@ -24,7 +24,7 @@ Response = GetVisualTopics_Response
 
 
 def round_trip(support, fill_record):
-    """Fills a record, sends it through the C serializer into a fresh record, reads it back."""
+    """Fill a record, send it through the C serializer into a fresh record, read it back."""
     handle = support.fastrtps_handle()
     assert handle
     with support.record() as sent, support.record() as received:
@@ -67,7 +67,8 @@ ACROSS = {
                     Response(camera_info_topics=['', '', '']), None),
     'tuples': (Response(point_cloud_topics=('/p1', '/p2')),
                Response(point_cloud_topics=['/p1', '/p2']), None),
-    'a set': (Response(depth_image_topics={'/only'}), Response(depth_image_topics=['/only']), None),
+    'a set': (Response(depth_image_topics={'/only'}), Response(depth_image_topics=['/only']),
+              None),
     'a str as the list': (lookalike_response(rgb_image_topics='xyz'),
                           Response(rgb_image_topics=['x', 'y', 'z']), None),
     'embedded NUL': (Response(camera_info_topics=['/info\0hidden', '\0']),

@@ -125,7 +125,7 @@ def test_field_types():
 
 
 def describe(slot_type):
-    """A slot type by class name and fields, whichever module defines the classes."""
+    """Describe a slot type by class name and fields, whichever module defines the classes."""
     kind = type(slot_type).__name__
     if kind == 'BasicType':
         return (kind, slot_type.typename)
@@ -144,7 +144,8 @@ def test_slots_and_slot_types_follow_the_fields(cls, slot_types):
     assert [describe(slot_type) for slot_type in cls.SLOT_TYPES] == slot_types
     # What generic tools do: walk the slots beside their types, read each field.
     message = cls()
-    walked = {slot[1:]: getattr(message, slot[1:]) for slot, _ in zip(cls.__slots__, cls.SLOT_TYPES)}
+    walked = {slot[1:]: getattr(message, slot[1:])
+              for slot, _ in zip(cls.__slots__, cls.SLOT_TYPES)}
     assert walked == {field: getattr(message, field) for field in fields}
 
 
@@ -155,7 +156,7 @@ CAPSULE_ATTRIBUTES = (
 
 @pytest.fixture
 def unimported(monkeypatch):
-    """The metaclasses as a fresh import leaves them: no type support yet."""
+    """Leave the metaclasses as a fresh import leaves them: no type support yet."""
     for metaclass in (Metaclass_GetVisualTopics_Request, Metaclass_GetVisualTopics_Response):
         for attribute in CAPSULE_ATTRIBUTES:
             monkeypatch.setattr(metaclass, attribute, None)

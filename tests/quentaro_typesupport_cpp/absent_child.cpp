@@ -16,11 +16,10 @@
 // named by the identifier in argv[1].
 
 #include <dlfcn.h>
+#include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "camera_entities.hpp"
 

@@ -12,8 +12,8 @@
 // See the License for the specific language governing permissions and
 // limitations under the License.
 
-#ifndef CAMERA_ENTITIES_HPP_
-#define CAMERA_ENTITIES_HPP_
+#ifndef TESTS__QUENTARO_TYPESUPPORT_CPP__CAMERA_ENTITIES_HPP_
+#define TESTS__QUENTARO_TYPESUPPORT_CPP__CAMERA_ENTITIES_HPP_
 
 // The three handles of the Camera dispatcher, seen through one row type so that tests
 // run the same checks over messages and the service.
@@ -54,18 +54,18 @@ using Service = EntityOf<rosidl_service_type_support_t,
 inline const std::array<CameraEntity, 3> kCameraEntities = {
   package_dispatcher::entity<Request>(
     "Request", {
-      "rosidl_typesupport_fastrtps_cpp__get_message_type_support_handle__quentaro__srv__Camera_Request",
-      "rosidl_typesupport_introspection_cpp__get_message_type_support_handle__quentaro__srv__Camera_Request"}),
+      "rosidl_typesupport_fastrtps_cpp__get_message_type_support_handle__quentaro__srv__Camera_Request",  // NOLINT(whitespace/line_length): a ROS 2 name
+      "rosidl_typesupport_introspection_cpp__get_message_type_support_handle__quentaro__srv__Camera_Request"}),  // NOLINT(whitespace/line_length): a ROS 2 name
   package_dispatcher::entity<Response>(
     "Response", {
-      "rosidl_typesupport_fastrtps_cpp__get_message_type_support_handle__quentaro__srv__Camera_Response",
-      "rosidl_typesupport_introspection_cpp__get_message_type_support_handle__quentaro__srv__Camera_Response"}),
+      "rosidl_typesupport_fastrtps_cpp__get_message_type_support_handle__quentaro__srv__Camera_Response",  // NOLINT(whitespace/line_length): a ROS 2 name
+      "rosidl_typesupport_introspection_cpp__get_message_type_support_handle__quentaro__srv__Camera_Response"}),  // NOLINT(whitespace/line_length): a ROS 2 name
   package_dispatcher::entity<Service>(
     "Service", {
       "rosidl_typesupport_fastrtps_cpp__get_service_type_support_handle__quentaro__srv__Camera",
-      "rosidl_typesupport_introspection_cpp__get_service_type_support_handle__quentaro__srv__Camera"}),
+      "rosidl_typesupport_introspection_cpp__get_service_type_support_handle__quentaro__srv__Camera"}),  // NOLINT(whitespace/line_length): a ROS 2 name
 };
 
 }  // namespace camera_test
 
-#endif  // CAMERA_ENTITIES_HPP_
+#endif  // TESTS__QUENTARO_TYPESUPPORT_CPP__CAMERA_ENTITIES_HPP_

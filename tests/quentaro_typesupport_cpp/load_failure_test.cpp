@@ -17,13 +17,12 @@
 // loses nothing (the memcheck run), and the slot stays empty until a load succeeds.
 
 #include <dlfcn.h>
+#include <gtest/gtest.h>
 
 #include <string>
 
-#include <gtest/gtest.h>
-
 #include "camera_entities.hpp"
-#include "fail_alloc.h"
+#include "alloc_sweep.hpp"
 
 namespace camera_test
 {

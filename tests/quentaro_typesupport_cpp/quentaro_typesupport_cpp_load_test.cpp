@@ -14,9 +14,9 @@
 
 // The Camera dispatcher as loaded, before any dispatch: this binary never dispatches.
 
-#include <string>
-
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "camera_entities.hpp"
 

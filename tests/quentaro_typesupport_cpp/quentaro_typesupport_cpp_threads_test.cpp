@@ -14,14 +14,13 @@
 
 // Concurrent first dispatches through the Camera dispatcher's handles.
 
+#include <gtest/gtest.h>
 #include <pthread.h>
 
 #include <array>
 #include <string>
 #include <thread>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "camera_entities.hpp"
 #include "dlopen_count.hpp"

@@ -12,8 +12,8 @@
 // See the License for the specific language governing permissions and
 // limitations under the License.
 
-#ifndef VELMORA_TESTS_SUPPORT_CDR_BUFFERS_HPP_
-#define VELMORA_TESTS_SUPPORT_CDR_BUFFERS_HPP_
+#ifndef TESTS__SUPPORT__CDR_BUFFERS_HPP_
+#define TESTS__SUPPORT__CDR_BUFFERS_HPP_
 
 // The two kinds of buffer a Fast-CDR stream can stand on, for the suites of both serializers.
 
@@ -54,4 +54,4 @@ inline eprosima::fastcdr::FastBuffer buffer_over(std::vector<char> & storage, Gr
 
 }  // namespace cdr_test
 
-#endif  // VELMORA_TESTS_SUPPORT_CDR_BUFFERS_HPP_
+#endif  // TESTS__SUPPORT__CDR_BUFFERS_HPP_

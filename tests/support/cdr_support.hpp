@@ -12,8 +12,8 @@
 // See the License for the specific language governing permissions and
 // limitations under the License.
 
-#ifndef VELMORA_TESTS_TYPESUPPORT_CDR_C_CDR_SUPPORT_HPP_
-#define VELMORA_TESTS_TYPESUPPORT_CDR_C_CDR_SUPPORT_HPP_
+#ifndef TESTS__SUPPORT__CDR_SUPPORT_HPP_
+#define TESTS__SUPPORT__CDR_SUPPORT_HPP_
 
 // Fixtures shared by the suites of the C record serializer: records that clean up after
 // themselves, fixed CDR streams pre-filled with a marker, standard-error capture, and
@@ -61,21 +61,23 @@ inline const message_type_support_callbacks_t & callbacks_of(
 inline const message_type_support_callbacks_t & request_callbacks()
 {
   return callbacks_of(
-    rosidl_typesupport_fastrtps_c__get_message_type_support_handle__velmora__srv__GetVisualTopics_Request());
+    rosidl_typesupport_fastrtps_c__get_message_type_support_handle__velmora__srv__GetVisualTopics_Request());  // NOLINT(whitespace/line_length): a ROS 2 name
 }
 
 inline const message_type_support_callbacks_t & response_callbacks()
 {
   return callbacks_of(
-    rosidl_typesupport_fastrtps_c__get_message_type_support_handle__velmora__srv__GetVisualTopics_Response());
+    rosidl_typesupport_fastrtps_c__get_message_type_support_handle__velmora__srv__GetVisualTopics_Response());  // NOLINT(whitespace/line_length): a ROS 2 name
 }
+
+// The response fields in declaration order.
+constexpr rosidl_runtime_c__String__Sequence Response::* kListFields[] = {
+  &Response::depth_image_topics, &Response::rgb_image_topics,
+  &Response::camera_info_topics, &Response::point_cloud_topics};
 
 inline rosidl_runtime_c__String__Sequence & list_of(Response & response, size_t field)
 {
-  rosidl_runtime_c__String__Sequence * const lists[] = {
-    &response.depth_image_topics, &response.rgb_image_topics,
-    &response.camera_info_topics, &response.point_cloud_topics};
-  return *lists[field];
+  return response.*kListFields[field];
 }
 
 inline void fill(rosidl_runtime_c__String__Sequence & list, const List & texts)
@@ -313,4 +315,4 @@ private:
 
 }  // namespace cdr_test
 
-#endif  // VELMORA_TESTS_TYPESUPPORT_CDR_C_CDR_SUPPORT_HPP_
+#endif  // TESTS__SUPPORT__CDR_SUPPORT_HPP_

@@ -12,8 +12,8 @@
 // See the License for the specific language governing permissions and
 // limitations under the License.
 
-#ifndef VELMORA_TESTS_CHILD_PROCESS_HPP_
-#define VELMORA_TESTS_CHILD_PROCESS_HPP_
+#ifndef TESTS__SUPPORT__CHILD_PROCESS_HPP_
+#define TESTS__SUPPORT__CHILD_PROCESS_HPP_
 
 // A forked child that runs `body` until the test stops it, so that a peer's octets cross
 // the network instead of Cyclone's in-process shortcut. Fork before this process starts
@@ -87,4 +87,4 @@ private:
   int status_ = -1;
 };
 
-#endif  // VELMORA_TESTS_CHILD_PROCESS_HPP_
+#endif  // TESTS__SUPPORT__CHILD_PROCESS_HPP_

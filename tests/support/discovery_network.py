@@ -12,8 +12,10 @@
 # See the License for the specific language governing permissions and
 # limitations under the License.
 
-"""The visual-topics service on a network of hosts behind one Discovery Server: host `ds`
-runs fast-discovery-server, host `server` the visual-topics server, hosts camera0 ...
+"""
+The visual-topics service on a network of hosts behind one Discovery Server.
+
+Host `ds` runs fast-discovery-server, host `server` the visual-topics server, hosts camera0 ...
 one camera stand-in each, host `client` the clients. Every program finds the others
 through ROS_DISCOVERY_SERVER alone: no multicast, no peers. Used by the hosts test and by
 `make bench-hosts`.
@@ -91,10 +93,14 @@ class DiscoveryNetwork:
         self.cameras.remove(index)
 
     def start_discovery_server(self, seconds, backup=False):
-        """With `backup`, the server keeps its state in files and starts from them again:
+        """
+        Start the Discovery Server on host `ds`.
+
+        With `backup`, the server keeps its state in files and starts from them again:
         restarted without them while its clients live on, it reuses its GUID but numbers
         its announcements from 1 again, so the clients take them for old ones and never
-        hear of what came while it was away (Fast DDS 2.9)."""
+        hear of what came while it was away (Fast DDS 2.9).
+        """
         ds = self.network['ds']
         self.processes['ds'] = ds.start(
             ['fast-discovery-server', '-i', '0', '-l', ds.address, '-p', str(DISCOVERY_PORT),
@@ -123,7 +129,7 @@ class DiscoveryNetwork:
             self.start_camera(index, seconds)
 
     def expected_answer(self):
-        """The four lists that the answer must hold: sorted, one entry per camera topic."""
+        """Give the four lists that the answer must hold: sorted, one entry per camera topic."""
         return {name: sorted(topic.format(index) for index in self.cameras)
                 for name, topic, _ in CAMERA_TOPICS}
 
@@ -131,8 +137,11 @@ class DiscoveryNetwork:
         return [topic for topics in self.expected_answer().values() for topic in topics]
 
     def ask(self, argv, seconds=30):
-        """One client run on the client host with --json --refresh; gives (status, answer
-        or None, what it wrote on standard error)."""
+        """
+        Run one client on the client host with --json --refresh.
+
+        Gives (status, answer or None, what it wrote on standard error).
+        """
         status, out, err = self.network['client'].run(
             [*argv, '--json', '--refresh', '--timeout', str(seconds)], env=self.env(),
             seconds=seconds + 10)
@@ -143,6 +152,6 @@ class DiscoveryNetwork:
         return status, answer, err
 
     def logs(self):
-        """What the long-running programs wrote, for a failure's message."""
+        """Give what the long-running programs wrote, for a failure's message."""
         return '\n'.join('--- %s\n%s' % (name, self.network.log(process))
                          for name, process in self.processes.items())

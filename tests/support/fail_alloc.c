@@ -12,7 +12,7 @@
 // See the License for the specific language governing permissions and
 // limitations under the License.
 
-#include "fail_alloc.h"
+#include "fail_alloc.h"  // NOLINT(build/include_subdir): a private C header, by its name alone
 
 #include <stdatomic.h>
 #include <stddef.h>
@@ -30,14 +30,14 @@ static atomic_long made;
 static atomic_int fired;
 static atomic_long live;
 
-VELMORA_FAIL_ALLOC_PUBLIC void velmora_fail_alloc_at(long n)
+VELMORA_FAIL_ALLOC_PUBLIC void velmora_fail_alloc_at(int64_t n)
 {
   atomic_store(&made, 0);
   atomic_store(&fired, 0);
   atomic_store(&countdown, n);
 }
 
-VELMORA_FAIL_ALLOC_PUBLIC long velmora_fail_alloc_off(void)
+VELMORA_FAIL_ALLOC_PUBLIC int64_t velmora_fail_alloc_off(void)
 {
   atomic_store(&countdown, 0);
   return atomic_load(&made);
@@ -53,7 +53,7 @@ VELMORA_FAIL_ALLOC_PUBLIC void velmora_fail_alloc_of_size(size_t size)
   atomic_store(&failing_size, size);
 }
 
-VELMORA_FAIL_ALLOC_PUBLIC long velmora_fail_alloc_live(void)
+VELMORA_FAIL_ALLOC_PUBLIC int64_t velmora_fail_alloc_live(void)
 {
   return atomic_load(&live);
 }

@@ -12,9 +12,12 @@
 # See the License for the specific language governing permissions and
 # limitations under the License.
 
-"""A network of hosts on this machine: one network namespace per host, all joined by a
-bridge that lives in a namespace of its own, addresses in 198.18.0.0/15, multicast off on
-every link. Nothing touches the machine's own namespace, so no packet can leave it.
+"""
+A network of hosts on this machine.
+
+One network namespace per host, all joined by a bridge that lives in a namespace of its
+own, addresses in 198.18.0.0/15, multicast off on every link. Nothing touches the
+machine's own namespace, so no packet can leave it.
 
 Each host gets a private /dev/shm (a tmpfs in a mount namespace of its own), since DDS
 shared-memory segments there would otherwise join hosts that are meant to be apart.
@@ -72,7 +75,7 @@ def _kill_namespace_processes(name):
 
 
 def sweep_abandoned():
-    """Removes namespaces that an earlier run made and could not remove (it was killed)."""
+    """Remove namespaces that an earlier run made and could not remove (it was killed)."""
     for name in _namespaces():
         owner = _OWNED.match(name)
         if owner and not _alive(int(owner.group(1))):
@@ -81,7 +84,7 @@ def sweep_abandoned():
 
 
 def probe():
-    """Raises NamespacesNotAllowed with the reason when namespaces cannot be made here."""
+    """Raise NamespacesNotAllowed with the reason when namespaces cannot be made here."""
     if shutil.which('ip') is None or shutil.which('unshare') is None:
         raise NamespacesNotAllowed('the ip and unshare commands are needed')
     name = '%s%d-probe' % (PREFIX, os.getpid())
@@ -109,19 +112,23 @@ class Host:
         self.address = address
 
     def start(self, argv, env=None, seconds=120, log=None, cwd=None):
-        """Starts argv on this host, bounded by `seconds`; its output goes to a log file
-        (kept for failure messages) unless `log` is subprocess.PIPE."""
+        """
+        Start argv on this host, bounded by `seconds`.
+
+        Its output goes to a log file (kept for failure messages) unless `log` is
+        subprocess.PIPE.
+        """
         return self.network._start(self, argv, env, seconds, log, cwd)
 
     def run(self, argv, env=None, seconds=60):
-        """Runs argv to its end on this host; gives (status, stdout, stderr)."""
+        """Run argv to its end on this host; gives (status, stdout, stderr)."""
         process = self.start(argv, env=env, seconds=seconds, log=subprocess.PIPE)
         out, err = process.communicate(timeout=seconds + 10)
         self.network.stop(process)
         return process.returncode, out, err
 
     def read(self, path):
-        """A file as this host's kernel shows it (for example /proc/net/snmp)."""
+        """Read a file as this host's kernel shows it (for example /proc/net/snmp)."""
         return subprocess.run(['ip', 'netns', 'exec', self.namespace, 'cat', path],
                               check=True, capture_output=True, text=True,
                               timeout=_COMMAND_TIMEOUT).stdout
@@ -197,7 +204,7 @@ class Network:
         return self.hosts[name]
 
     def add(self, name):
-        """A new host with the next address; a removed host's address is not reused."""
+        """Add a host with the next address; a removed host's address is not reused."""
         index = self._added
         self._added += 1
         address = str(NETWORK.network_address + index + 1)
@@ -215,7 +222,7 @@ class Network:
         return self.hosts[name]
 
     def remove(self, name):
-        """Takes a host off the network: its processes end, its namespace goes."""
+        """Take a host off the network: its processes end, its namespace goes."""
         host = self.hosts.pop(name)
         for process in [p for p in self._processes if p.host is host]:
             self._stop(process)
@@ -223,16 +230,16 @@ class Network:
 
     @property
     def scratch(self):
-        """A directory that lives as long as the network (logs, files programs keep)."""
+        """Give a directory that lives as long as the network (logs, files programs keep)."""
         return self._logs.name
 
     def log(self, process):
-        """What a process started with a log file wrote so far."""
+        """Give what a process started with a log file wrote so far."""
         with open(process.log_path, encoding='utf-8', errors='replace') as log:
             return log.read()
 
     def stop(self, process, sig=signal.SIGTERM, seconds=10):
-        """Ends a process (and what it started), politely first; gives its status."""
+        """End a process (and what it started), politely first; gives its status."""
         return self._stop(process, sig, seconds)
 
     def close(self):
@@ -306,8 +313,11 @@ class Network:
 
 
 def wait_until(condition, seconds, step=0.1):
-    """Polls condition() until it gives something true or the bound passes; gives the last
-    value, so that a failing check can show it."""
+    """
+    Poll condition() until it gives something true or the bound passes.
+
+    Gives the last value, so that a failing check can show it.
+    """
     deadline = time.monotonic() + seconds
     value = condition()
     while not value and time.monotonic() < deadline:

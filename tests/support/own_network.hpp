@@ -12,8 +12,8 @@
 // See the License for the specific language governing permissions and
 // limitations under the License.
 
-#ifndef VELMORA_TESTS_OWN_NETWORK_HPP_
-#define VELMORA_TESTS_OWN_NETWORK_HPP_
+#ifndef TESTS__SUPPORT__OWN_NETWORK_HPP_
+#define TESTS__SUPPORT__OWN_NETWORK_HPP_
 
 // Moves the calling process (its threads to come) into a network namespace of its own
 // that holds only a loopback interface, brought up: nothing it opens is reachable from
@@ -37,7 +37,7 @@ inline bool enter_own_network()
   ifreq request{};
   std::strncpy(request.ifr_name, "lo", IFNAMSIZ - 1);
   bool up = sock >= 0 && ioctl(sock, SIOCGIFFLAGS, &request) == 0;
-  request.ifr_flags = static_cast<short>(request.ifr_flags | IFF_UP);
+  request.ifr_flags = static_cast<int16_t>(request.ifr_flags | IFF_UP);
   up = up && ioctl(sock, SIOCSIFFLAGS, &request) == 0;
   if (sock >= 0) {
     close(sock);
@@ -45,4 +45,4 @@ inline bool enter_own_network()
   return up;
 }
 
-#endif  // VELMORA_TESTS_OWN_NETWORK_HPP_
+#endif  // TESTS__SUPPORT__OWN_NETWORK_HPP_

@@ -12,21 +12,20 @@
 // See the License for the specific language governing permissions and
 // limitations under the License.
 
-#ifndef PACKAGE_DISPATCHER_HPP_
-#define PACKAGE_DISPATCHER_HPP_
+#ifndef TESTS__SUPPORT__PACKAGE_DISPATCHER_HPP_
+#define TESTS__SUPPORT__PACKAGE_DISPATCHER_HPP_
 
 // The three handles of a package's dispatcher, seen through one row type so that the same
 // checks run over both messages and the service, and over velmora's C and C++ dispatchers
 // (the Dispatcher rows and expect_* checks) and quentaro's (the rows alone).
 
 #include <dlfcn.h>
+#include <gtest/gtest.h>
 
 #include <array>
 #include <ostream>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "rosidl_runtime_c/message_type_support_struct.h"
 #include "rosidl_runtime_c/service_type_support_struct.h"
@@ -194,4 +193,4 @@ inline void expect_no_dispatch(const Dispatcher & dispatcher, const Entity & ent
 
 }  // namespace package_dispatcher
 
-#endif  // PACKAGE_DISPATCHER_HPP_
+#endif  // TESTS__SUPPORT__PACKAGE_DISPATCHER_HPP_

@@ -12,8 +12,8 @@
 // See the License for the specific language governing permissions and
 // limitations under the License.
 
-#ifndef VELMORA_TEST_SUPPORT__RESPONSE_LISTS_HPP_
-#define VELMORA_TEST_SUPPORT__RESPONSE_LISTS_HPP_
+#ifndef TESTS__SUPPORT__RESPONSE_LISTS_HPP_
+#define TESTS__SUPPORT__RESPONSE_LISTS_HPP_
 
 // A response's four lists as plain strings, read from and written into either side's
 // message, so that tests compare what travelled without caring which side held it.
@@ -97,4 +97,4 @@ inline Lists many_names(size_t count)
 
 }  // namespace velmora_test
 
-#endif  // VELMORA_TEST_SUPPORT__RESPONSE_LISTS_HPP_
+#endif  // TESTS__SUPPORT__RESPONSE_LISTS_HPP_

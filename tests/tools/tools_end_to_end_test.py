@@ -12,8 +12,12 @@
 # See the License for the specific language governing permissions and
 # limitations under the License.
 
-"""The visual-topics server, the camera stand-in and both clients, over shared memory and
-UDP loopback: what the clients print is what the stand-ins publish."""
+"""
+The visual-topics server, the camera stand-in and both clients, on one host.
+
+Over shared memory and UDP loopback, what the clients print is what the stand-ins
+publish.
+"""
 
 import json
 import os
@@ -117,7 +121,7 @@ def socket_inodes(pid):
 
 
 def ip_sockets():
-    """inode -> local address, for every IPv4 and IPv6 socket of this network namespace."""
+    """Map inode -> local address, for every IPv4 and IPv6 socket of this network namespace."""
     sockets = {}
     for table in ('tcp', 'tcp6', 'udp', 'udp6', 'raw', 'raw6'):
         with open(f'/proc/net/{table}') as lines:

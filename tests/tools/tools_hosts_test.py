@@ -12,10 +12,14 @@
 # See the License for the specific language governing permissions and
 # limitations under the License.
 
-"""Across hosts: the server and the camera stand-in on one host, both clients on another,
-over UDP with unicast peers; a third host runs a second server on another domain, which
-must not answer. The hosts are network namespaces that the test makes and removes; all
-programs run over one middleware, as RMW_IMPLEMENTATION chooses, each in turn."""
+"""
+The visual-topics service across hosts.
+
+The server and the camera stand-in on one host, both clients on another, over UDP with
+unicast peers; a third host runs a second server on another domain, which must not
+answer. The hosts are network namespaces that the test makes and removes; all programs
+run over one middleware, as RMW_IMPLEMENTATION chooses, each in turn.
+"""
 
 import json
 import os

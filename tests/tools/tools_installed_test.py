@@ -12,8 +12,11 @@
 # See the License for the specific language governing permissions and
 # limitations under the License.
 
-"""The three programs from an installed copy, with the installed layout alone: no
-LD_LIBRARY_PATH, no PYTHONPATH, nothing of the build tree loaded."""
+"""
+The three programs from an installed copy, with the installed layout alone.
+
+No LD_LIBRARY_PATH, no PYTHONPATH, nothing of the build tree loaded.
+"""
 
 import contextlib
 import json

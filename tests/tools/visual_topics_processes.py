@@ -88,7 +88,7 @@ def text_of(answer):
 
 
 def answer_of(run):
-    """What a client run with --json printed, once it succeeded."""
+    """Give what a client run with --json printed, once it succeeded."""
     assert run.returncode == 0, run.stdout + run.stderr
     return json.loads(run.stdout)
 
@@ -124,7 +124,7 @@ def stop(process, timeout=20):
 
 @contextlib.contextmanager
 def running(command, ready_text, env=None, prefix=()):
-    """A background program, up once it printed `ready_text`, stopped on the way out."""
+    """Run a background program, up once it printed `ready_text`, stopped on the way out."""
     process = subprocess.Popen(list(prefix) + command, stdout=subprocess.PIPE,
                                stderr=subprocess.PIPE, text=True, env=env)
     try:

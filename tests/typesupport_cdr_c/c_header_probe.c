@@ -12,7 +12,7 @@
 // See the License for the specific language governing permissions and
 // limitations under the License.
 
-#include "c_header_probe.h"
+#include "c_header_probe.h"  // NOLINT(build/include_subdir): a private C header, by its name alone
 
 #include "velmora/srv/detail/get_visual_topics__rosidl_typesupport_fastrtps_c.h"
 
@@ -31,13 +31,13 @@ size_t c_probe_response_max_size(bool * full_bounded, bool * is_plain, size_t cu
 const rosidl_message_type_support_t * c_probe_request_handle(void)
 {
   return
-    rosidl_typesupport_fastrtps_c__get_message_type_support_handle__velmora__srv__GetVisualTopics_Request();
+    rosidl_typesupport_fastrtps_c__get_message_type_support_handle__velmora__srv__GetVisualTopics_Request();  // NOLINT(whitespace/line_length): a ROS 2 name
 }
 
 const rosidl_message_type_support_t * c_probe_response_handle(void)
 {
   return
-    rosidl_typesupport_fastrtps_c__get_message_type_support_handle__velmora__srv__GetVisualTopics_Response();
+    rosidl_typesupport_fastrtps_c__get_message_type_support_handle__velmora__srv__GetVisualTopics_Response();  // NOLINT(whitespace/line_length): a ROS 2 name
 }
 
 const rosidl_service_type_support_t * c_probe_service_handle(void)

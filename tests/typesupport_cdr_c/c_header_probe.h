@@ -12,8 +12,8 @@
 // See the License for the specific language governing permissions and
 // limitations under the License.
 
-#ifndef VELMORA_TESTS_TYPESUPPORT_CDR_C_C_HEADER_PROBE_H_
-#define VELMORA_TESTS_TYPESUPPORT_CDR_C_C_HEADER_PROBE_H_
+#ifndef TESTS__TYPESUPPORT_CDR_C__C_HEADER_PROBE_H_
+#define TESTS__TYPESUPPORT_CDR_C__C_HEADER_PROBE_H_
 
 #include <stdbool.h>
 #include <stddef.h>
@@ -37,4 +37,4 @@ const rosidl_service_type_support_t * c_probe_service_handle(void);
 }
 #endif
 
-#endif  /* VELMORA_TESTS_TYPESUPPORT_CDR_C_C_HEADER_PROBE_H_ */
+#endif  // TESTS__TYPESUPPORT_CDR_C__C_HEADER_PROBE_H_

@@ -12,8 +12,8 @@
 // See the License for the specific language governing permissions and
 // limitations under the License.
 
-#ifndef VELMORA_TESTS_TYPESUPPORT_CDR_C_GOLDEN_HPP_
-#define VELMORA_TESTS_TYPESUPPORT_CDR_C_GOLDEN_HPP_
+#ifndef TESTS__TYPESUPPORT_CDR_C__GOLDEN_HPP_
+#define TESTS__TYPESUPPORT_CDR_C__GOLDEN_HPP_
 
 // Expected octets written out by hand, and the tables of cases built on them. Padding
 // octets are marked, since the writer gives them no particular value.
@@ -98,4 +98,4 @@ inline const Golden kFourEmptyCounts = {
 
 }  // namespace cdr_test
 
-#endif  // VELMORA_TESTS_TYPESUPPORT_CDR_C_GOLDEN_HPP_
+#endif  // TESTS__TYPESUPPORT_CDR_C__GOLDEN_HPP_

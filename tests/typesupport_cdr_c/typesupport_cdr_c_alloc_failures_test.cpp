@@ -22,12 +22,13 @@
 #include <string>
 
 #include "cdr_support.hpp"
-#include "fail_alloc.h"
+#include "alloc_sweep.hpp"
 
+namespace cdr_test
+{
 namespace
 {
 
-using namespace cdr_test;
 using velmora_test::alloc_sweep;
 using velmora_test::ArmedRun;
 
@@ -130,3 +131,4 @@ TEST(ResponseReadAllocFailures, EachIsReportedOrRaisedAndLeavesItsFieldAsDescrib
 }
 
 }  // namespace
+}  // namespace cdr_test

@@ -26,10 +26,11 @@
 #include "golden.hpp"
 #include "rcutils/testing/fault_injection.h"
 
+namespace cdr_test
+{
 namespace
 {
 
-using namespace cdr_test;
 using eprosima::fastcdr::exception::NotEnoughMemoryException;
 
 constexpr char kNullText[] = "ros message handle is null\n";
@@ -351,3 +352,4 @@ TEST(ResponseReadFaults, FailedArrayCreationEmptiesItsFieldOnly)
 }
 
 }  // namespace
+}  // namespace cdr_test

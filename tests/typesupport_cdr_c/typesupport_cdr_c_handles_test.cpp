@@ -18,15 +18,15 @@
 
 #include <cstring>
 
-#include "c_header_probe.h"
+#include "c_header_probe.h"  // NOLINT(build/include_subdir): a private C header, by its name alone
 #include "cdr_support.hpp"
 #include "rosidl_typesupport_fastrtps_c/identifier.h"
 #include "rosidl_typesupport_fastrtps_cpp/service_type_support.h"
 
+namespace cdr_test
+{
 namespace
 {
-
-using namespace cdr_test;
 
 using MessageGetter = const rosidl_message_type_support_t * (*)();
 using MaxSize = size_t (*)(bool &, bool &, size_t);
@@ -48,12 +48,12 @@ struct MessageRow
 
 const MessageRow kMessages[] = {
   {"request",
-    rosidl_typesupport_fastrtps_c__get_message_type_support_handle__velmora__srv__GetVisualTopics_Request,
+    rosidl_typesupport_fastrtps_c__get_message_type_support_handle__velmora__srv__GetVisualTopics_Request,  // NOLINT(whitespace/line_length): a ROS 2 name
     c_probe_request_handle, "GetVisualTopics_Request",
     max_serialized_size_velmora__srv__GetVisualTopics_Request, c_probe_request_max_size,
     1, false, true, ROSIDL_TYPESUPPORT_FASTRTPS_PLAIN_TYPE},
   {"response",
-    rosidl_typesupport_fastrtps_c__get_message_type_support_handle__velmora__srv__GetVisualTopics_Response,
+    rosidl_typesupport_fastrtps_c__get_message_type_support_handle__velmora__srv__GetVisualTopics_Response,  // NOLINT(whitespace/line_length): a ROS 2 name
     c_probe_response_handle, "GetVisualTopics_Response",
     max_serialized_size_velmora__srv__GetVisualTopics_Response, c_probe_response_max_size,
     16, true, false, ROSIDL_TYPESUPPORT_FASTRTPS_UNBOUNDED_TYPE},
@@ -138,10 +138,10 @@ TEST(ServiceHandle, PointsAtBothMessageHandles)
   EXPECT_STREQ(callbacks.service_name_, "GetVisualTopics");
   EXPECT_EQ(
     callbacks.request_members_,
-    rosidl_typesupport_fastrtps_c__get_message_type_support_handle__velmora__srv__GetVisualTopics_Request());
+    rosidl_typesupport_fastrtps_c__get_message_type_support_handle__velmora__srv__GetVisualTopics_Request());  // NOLINT(whitespace/line_length): a ROS 2 name
   EXPECT_EQ(
     callbacks.response_members_,
-    rosidl_typesupport_fastrtps_c__get_message_type_support_handle__velmora__srv__GetVisualTopics_Response());
+    rosidl_typesupport_fastrtps_c__get_message_type_support_handle__velmora__srv__GetVisualTopics_Response());  // NOLINT(whitespace/line_length): a ROS 2 name
 }
 
 TEST(RequestSize, IsOneOctetWithoutLookingAtTheRecord)
@@ -163,3 +163,4 @@ TEST(ResponseSize, CallbackIsTheExactSizeFromAnAlignedStart)
 }
 
 }  // namespace
+}  // namespace cdr_test

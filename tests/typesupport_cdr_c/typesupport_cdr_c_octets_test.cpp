@@ -25,10 +25,10 @@
 #include "fastcdr/exceptions/NotEnoughMemoryException.h"
 #include "golden.hpp"
 
+namespace cdr_test
+{
 namespace
 {
-
-using namespace cdr_test;
 
 std::string order_name(Cdr::Endianness order)
 {
@@ -437,7 +437,7 @@ TEST_P(ResponseTruncated, EveryCutFailsAndKeepsLaterFieldsAsTheyWere)
   for (size_t cut = 0; cut < full.size(); ++cut) {
     SCOPED_TRACE("cut at " + std::to_string(cut));
     ResponseRecord record(kOtherContent);
-    Stream in(Octets(full.begin(), full.begin() + static_cast<long>(cut)), order);
+    Stream in(Octets(full.begin(), full.begin() + static_cast<std::ptrdiff_t>(cut)), order);
     StderrCapture capture;
     bool read = true;
     try {
@@ -465,3 +465,4 @@ INSTANTIATE_TEST_SUITE_P(
   [](const ::testing::TestParamInfo<Cdr::Endianness> & info) {return order_name(info.param);});
 
 }  // namespace
+}  // namespace cdr_test

@@ -12,8 +12,8 @@
 // See the License for the specific language governing permissions and
 // limitations under the License.
 
-#ifndef VELMORA_TESTS_TYPESUPPORT_CDR_CPP_CDR_STREAMS_HPP_
-#define VELMORA_TESTS_TYPESUPPORT_CDR_CPP_CDR_STREAMS_HPP_
+#ifndef TESTS__TYPESUPPORT_CDR_CPP__CDR_STREAMS_HPP_
+#define TESTS__TYPESUPPORT_CDR_CPP__CDR_STREAMS_HPP_
 
 #include <cstddef>
 #include <cstdint>
@@ -87,9 +87,13 @@ protected:
 class WriteStream : public OffsetStream
 {
 public:
+  // Named, not a shift in the parameter list: cpplint takes `<<` there for a template's
+  // opening and fails on the file.
+  static constexpr size_t kDefaultCapacity = 64 * 1024;
+
   WriteStream(
-    Cdr::Endianness order, size_t offset, size_t capacity = 1 << 16,
-      Growth growth = Growth::kFixed)
+    Cdr::Endianness order, size_t offset, size_t capacity = kDefaultCapacity,
+    Growth growth = Growth::kFixed)
   : OffsetStream(
       order, offset, std::vector<char>(offset + capacity, static_cast<char>(kFill)), growth)
   {}
@@ -173,4 +177,4 @@ inline GetVisualTopics_Response stale_response()
 
 }  // namespace cdr_test
 
-#endif  // VELMORA_TESTS_TYPESUPPORT_CDR_CPP_CDR_STREAMS_HPP_
+#endif  // TESTS__TYPESUPPORT_CDR_CPP__CDR_STREAMS_HPP_

@@ -18,13 +18,14 @@
 #include <string>
 
 #include "cdr_streams.hpp"
-#include "fail_alloc.h"
+#include "alloc_sweep.hpp"
 #include "velmora/srv/detail/get_visual_topics__rosidl_typesupport_fastrtps_cpp.hpp"
 
+namespace cdr_test
+{
 namespace
 {
 
-using namespace cdr_test;  // NOLINT
 namespace ts = velmora::srv::typesupport_fastrtps_cpp;
 
 // Names past the small-string buffer, so that each one is an allocation of its own.
@@ -66,3 +67,4 @@ TEST(CdrCppAllocationFailureTest, ReadPassesBadAllocThrough)
 }
 
 }  // namespace
+}  // namespace cdr_test

@@ -26,10 +26,11 @@
 #include "velmora/srv/detail/get_visual_topics__rosidl_typesupport_fastrtps_cpp.hpp"
 #include "velmora/srv/get_visual_topics.h"
 
+namespace cdr_test
+{
 namespace
 {
 
-using namespace cdr_test;  // NOLINT
 namespace ts = velmora::srv::typesupport_fastrtps_cpp;
 using CRecord = velmora__srv__GetVisualTopics_Response;
 
@@ -89,13 +90,13 @@ const message_type_support_callbacks_t & c_callbacks(const rosidl_message_type_s
 const message_type_support_callbacks_t & c_response_callbacks()
 {
   return c_callbacks(
-    rosidl_typesupport_fastrtps_c__get_message_type_support_handle__velmora__srv__GetVisualTopics_Response());
+    rosidl_typesupport_fastrtps_c__get_message_type_support_handle__velmora__srv__GetVisualTopics_Response());  // NOLINT(whitespace/line_length): a ROS 2 name
 }
 
 const message_type_support_callbacks_t & c_request_callbacks()
 {
   return c_callbacks(
-    rosidl_typesupport_fastrtps_c__get_message_type_support_handle__velmora__srv__GetVisualTopics_Request());
+    rosidl_typesupport_fastrtps_c__get_message_type_support_handle__velmora__srv__GetVisualTopics_Request());  // NOLINT(whitespace/line_length): a ROS 2 name
 }
 
 using Placement = std::tuple<Cdr::Endianness, size_t>;
@@ -194,10 +195,10 @@ TEST(CdrCAndCppClassificationTest, BoundsInfoAndMaximumAgree)
 {
   for (const auto & pair : {std::make_pair(
         &c_request_callbacks(),
-        rosidl_typesupport_fastrtps_cpp__get_message_type_support_handle__velmora__srv__GetVisualTopics_Request()),
+        rosidl_typesupport_fastrtps_cpp__get_message_type_support_handle__velmora__srv__GetVisualTopics_Request()),  // NOLINT(whitespace/line_length): a ROS 2 name
       std::make_pair(
         &c_response_callbacks(),
-        rosidl_typesupport_fastrtps_cpp__get_message_type_support_handle__velmora__srv__GetVisualTopics_Response())})
+        rosidl_typesupport_fastrtps_cpp__get_message_type_support_handle__velmora__srv__GetVisualTopics_Response())})  // NOLINT(whitespace/line_length): a ROS 2 name
   {
     const auto & cpp = *static_cast<const message_type_support_callbacks_t *>(pair.second->data);
     char c_bounds = 42;
@@ -208,3 +209,4 @@ TEST(CdrCAndCppClassificationTest, BoundsInfoAndMaximumAgree)
 }
 
 }  // namespace
+}  // namespace cdr_test

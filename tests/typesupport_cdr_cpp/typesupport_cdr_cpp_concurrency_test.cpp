@@ -23,10 +23,10 @@
 #include "rosidl_typesupport_fastrtps_cpp/message_type_support.h"
 #include "velmora/srv/detail/get_visual_topics__rosidl_typesupport_fastrtps_cpp.hpp"
 
+namespace cdr_test
+{
 namespace
 {
-
-using namespace cdr_test;  // NOLINT
 
 // Distinct messages and streams on several threads at once share only the static tables.
 TEST(CdrCppConcurrencyTest, DistinctMessagesRoundTripInParallel)
@@ -37,7 +37,7 @@ TEST(CdrCppConcurrencyTest, DistinctMessagesRoundTripInParallel)
     threads.emplace_back(
       [seed, &mismatches]() {
         const auto * table = static_cast<const message_type_support_callbacks_t *>(
-          rosidl_typesupport_fastrtps_cpp__get_message_type_support_handle__velmora__srv__GetVisualTopics_Response()
+          rosidl_typesupport_fastrtps_cpp__get_message_type_support_handle__velmora__srv__GetVisualTopics_Response()  // NOLINT(whitespace/line_length): a ROS 2 name
           ->data);
         std::mt19937 rng(seed);
         for (int i = 0; i < 100; ++i) {
@@ -60,3 +60,4 @@ TEST(CdrCppConcurrencyTest, DistinctMessagesRoundTripInParallel)
 }
 
 }  // namespace
+}  // namespace cdr_test

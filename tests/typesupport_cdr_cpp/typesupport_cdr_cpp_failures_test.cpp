@@ -27,10 +27,11 @@
 #include "fastcdr/exceptions/NotEnoughMemoryException.h"
 #include "velmora/srv/detail/get_visual_topics__rosidl_typesupport_fastrtps_cpp.hpp"
 
+namespace cdr_test
+{
 namespace
 {
 
-using namespace cdr_test;  // NOLINT
 namespace ts = velmora::srv::typesupport_fastrtps_cpp;
 using eprosima::fastcdr::exception::NotEnoughMemoryException;
 
@@ -154,7 +155,7 @@ TEST(CdrCppResponseReadTest, EveryTruncationThrows)
   ts::cdr_serialize(full, out.cdr());
   const Octets octets = out.octets();
   for (size_t cut = 0; cut < octets.size(); ++cut) {
-    const Octets truncated(octets.begin(), octets.begin() + static_cast<long>(cut));
+    const Octets truncated(octets.begin(), octets.begin() + static_cast<std::ptrdiff_t>(cut));
     ReadStream in(kLittle, 0, truncated);
     GetVisualTopics_Response response = stale_response();
     EXPECT_THROW(ts::cdr_deserialize(in.cdr(), response), eprosima::fastcdr::exception::Exception)
@@ -226,3 +227,4 @@ TEST(CdrCppRequestWriteTest, FullBufferThrows)
 }
 
 }  // namespace
+}  // namespace cdr_test

@@ -25,29 +25,30 @@
 #include "rosidl_typesupport_fastrtps_cpp/service_type_support.h"
 #include "velmora/srv/detail/get_visual_topics__rosidl_typesupport_fastrtps_cpp.hpp"
 
+namespace cdr_test
+{
 namespace
 {
 
-using namespace cdr_test;  // NOLINT
 namespace ts = velmora::srv::typesupport_fastrtps_cpp;
 using velmora::srv::GetVisualTopics;
 
 const rosidl_message_type_support_t * request_handle()
 {
   return
-    rosidl_typesupport_fastrtps_cpp__get_message_type_support_handle__velmora__srv__GetVisualTopics_Request();
+    rosidl_typesupport_fastrtps_cpp__get_message_type_support_handle__velmora__srv__GetVisualTopics_Request();  // NOLINT(whitespace/line_length): a ROS 2 name
 }
 
 const rosidl_message_type_support_t * response_handle()
 {
   return
-    rosidl_typesupport_fastrtps_cpp__get_message_type_support_handle__velmora__srv__GetVisualTopics_Response();
+    rosidl_typesupport_fastrtps_cpp__get_message_type_support_handle__velmora__srv__GetVisualTopics_Response();  // NOLINT(whitespace/line_length): a ROS 2 name
 }
 
 const rosidl_service_type_support_t * service_handle()
 {
   return
-    rosidl_typesupport_fastrtps_cpp__get_service_type_support_handle__velmora__srv__GetVisualTopics();
+    rosidl_typesupport_fastrtps_cpp__get_service_type_support_handle__velmora__srv__GetVisualTopics();  // NOLINT(whitespace/line_length): a ROS 2 name
 }
 
 const message_type_support_callbacks_t * callbacks(const rosidl_message_type_support_t * handle)
@@ -144,3 +145,4 @@ TEST(CdrCppCallbacksTest, UntypedRoundTripThroughTheTables)
 }
 
 }  // namespace
+}  // namespace cdr_test

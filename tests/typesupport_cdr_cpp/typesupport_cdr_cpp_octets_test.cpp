@@ -26,10 +26,11 @@
 #include "fastcdr/exceptions/NotEnoughMemoryException.h"
 #include "velmora/srv/detail/get_visual_topics__rosidl_typesupport_fastrtps_cpp.hpp"
 
+namespace cdr_test
+{
 namespace
 {
 
-using namespace cdr_test;  // NOLINT
 namespace ts = velmora::srv::typesupport_fastrtps_cpp;
 
 constexpr Cdr::Endianness kLittle = Cdr::Endianness::LITTLE_ENDIANNESS;
@@ -384,3 +385,4 @@ TEST(CdrCppExactSizeTest, FarOffsetsActLikeTheirRemainder)
 }
 
 }  // namespace
+}  // namespace cdr_test

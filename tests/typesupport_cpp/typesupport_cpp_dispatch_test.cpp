@@ -16,9 +16,9 @@
 // to velmora's two C++ type support libraries. Each (handle, identifier) case owns one
 // data slot, so the cases stay independent in one process as well as one process each.
 
-#include <string>
-
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "package_dispatcher.hpp"
 #include "rosidl_typesupport_cpp/identifier.hpp"
@@ -44,12 +44,12 @@ using package_dispatcher::EntityOf;
 using package_dispatcher::SlotCase;
 
 using Request = EntityOf<rosidl_message_type_support_t,
-    & rosidl_typesupport_cpp::get_message_type_support_handle<velmora::srv::GetVisualTopics_Request>,
-    & rosidl_typesupport_cpp__get_message_type_support_handle__velmora__srv__GetVisualTopics_Request,
+    & rosidl_typesupport_cpp::get_message_type_support_handle<velmora::srv::GetVisualTopics_Request>,  // NOLINT(whitespace/line_length): a ROS 2 name
+    & rosidl_typesupport_cpp__get_message_type_support_handle__velmora__srv__GetVisualTopics_Request,  // NOLINT(whitespace/line_length): a ROS 2 name
     & rosidl_typesupport_cpp::get_message_typesupport_handle_function>;
 using Response = EntityOf<rosidl_message_type_support_t,
-    & rosidl_typesupport_cpp::get_message_type_support_handle<velmora::srv::GetVisualTopics_Response>,
-    & rosidl_typesupport_cpp__get_message_type_support_handle__velmora__srv__GetVisualTopics_Response,
+    & rosidl_typesupport_cpp::get_message_type_support_handle<velmora::srv::GetVisualTopics_Response>,  // NOLINT(whitespace/line_length): a ROS 2 name
+    & rosidl_typesupport_cpp__get_message_type_support_handle__velmora__srv__GetVisualTopics_Response,  // NOLINT(whitespace/line_length): a ROS 2 name
     & rosidl_typesupport_cpp::get_message_typesupport_handle_function>;
 using Service = EntityOf<rosidl_service_type_support_t,
     & rosidl_typesupport_cpp::get_service_type_support_handle<velmora::srv::GetVisualTopics>,
@@ -66,16 +66,16 @@ const Dispatcher & dispatcher()
     {
       package_dispatcher::entity<Request>(
         "GetVisualTopics_Request", {
-          "rosidl_typesupport_fastrtps_cpp__get_message_type_support_handle__velmora__srv__GetVisualTopics_Request",
-          "rosidl_typesupport_introspection_cpp__get_message_type_support_handle__velmora__srv__GetVisualTopics_Request"}),
+          "rosidl_typesupport_fastrtps_cpp__get_message_type_support_handle__velmora__srv__GetVisualTopics_Request",  // NOLINT(whitespace/line_length): a ROS 2 name
+          "rosidl_typesupport_introspection_cpp__get_message_type_support_handle__velmora__srv__GetVisualTopics_Request"}),  // NOLINT(whitespace/line_length): a ROS 2 name
       package_dispatcher::entity<Response>(
         "GetVisualTopics_Response", {
-          "rosidl_typesupport_fastrtps_cpp__get_message_type_support_handle__velmora__srv__GetVisualTopics_Response",
-          "rosidl_typesupport_introspection_cpp__get_message_type_support_handle__velmora__srv__GetVisualTopics_Response"}),
+          "rosidl_typesupport_fastrtps_cpp__get_message_type_support_handle__velmora__srv__GetVisualTopics_Response",  // NOLINT(whitespace/line_length): a ROS 2 name
+          "rosidl_typesupport_introspection_cpp__get_message_type_support_handle__velmora__srv__GetVisualTopics_Response"}),  // NOLINT(whitespace/line_length): a ROS 2 name
       package_dispatcher::entity<Service>(
         "GetVisualTopics", {
-          "rosidl_typesupport_fastrtps_cpp__get_service_type_support_handle__velmora__srv__GetVisualTopics",
-          "rosidl_typesupport_introspection_cpp__get_service_type_support_handle__velmora__srv__GetVisualTopics"}),
+          "rosidl_typesupport_fastrtps_cpp__get_service_type_support_handle__velmora__srv__GetVisualTopics",  // NOLINT(whitespace/line_length): a ROS 2 name
+          "rosidl_typesupport_introspection_cpp__get_service_type_support_handle__velmora__srv__GetVisualTopics"}),  // NOLINT(whitespace/line_length): a ROS 2 name
     }};
   return instance;
 }

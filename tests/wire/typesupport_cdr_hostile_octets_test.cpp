@@ -31,10 +31,11 @@
 #include "velmora/srv/get_visual_topics.hpp"
 #include "velmora_introspection_cdr/message_type.hpp"
 
+namespace cdr_test
+{
 namespace
 {
 
-using namespace cdr_test;
 namespace icdr = velmora::introspection_cdr;
 
 // What a reader made of the octets: refused, or the lists it holds afterwards.
@@ -116,7 +117,7 @@ icdr::ByteOrder order_of(Cdr::Endianness order)
 Outcome walk_into_record(const Octets & octets, Cdr::Endianness order)
 {
   static const icdr::MessageType type(
-    rosidl_typesupport_introspection_c__get_message_type_support_handle__velmora__srv__GetVisualTopics_Response());
+    rosidl_typesupport_introspection_c__get_message_type_support_handle__velmora__srv__GetVisualTopics_Response());  // NOLINT(whitespace/line_length): a ROS 2 name
   Outcome outcome;
   ResponseRecord record(kHeldInRecord);
   icdr::CdrReader reader(octets.data(), octets.size(), order_of(order));
@@ -131,7 +132,7 @@ Outcome walk_into_record(const Octets & octets, Cdr::Endianness order)
 Outcome walk_into_object(const Octets & octets, Cdr::Endianness order)
 {
   static const icdr::MessageType type(
-    rosidl_typesupport_introspection_cpp__get_message_type_support_handle__velmora__srv__GetVisualTopics_Response());
+    rosidl_typesupport_introspection_cpp__get_message_type_support_handle__velmora__srv__GetVisualTopics_Response());  // NOLINT(whitespace/line_length): a ROS 2 name
   Outcome outcome;
   velmora::srv::GetVisualTopics_Response response;
   response.depth_image_topics = {"held-d"};
@@ -209,3 +210,4 @@ TEST(HostileOctets, BothReadersSurviveAndAgreeOnEveryMutation)
 }
 
 }  // namespace
+}  // namespace cdr_test

@@ -14,14 +14,14 @@
 
 // What the camera stand-in's main part shares with its middleware parts: the writers to
 // announce, and the loop that keeps them until the deadline or a signal.
-#ifndef VELMORA_VISUAL_TOPICS__CAMERA_STANDIN_HPP_
-#define VELMORA_VISUAL_TOPICS__CAMERA_STANDIN_HPP_
+#ifndef TOOLS__VISUAL_TOPICS__CAMERA_STANDIN_HPP_
+#define TOOLS__VISUAL_TOPICS__CAMERA_STANDIN_HPP_
 
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "cli.h"
+#include "cli.h"  // NOLINT(build/include_subdir): a private C header, by its name alone
 
 namespace velmora_camera_standin
 {
@@ -55,4 +55,4 @@ int publish_cyclonedds(
 
 }  // namespace velmora_camera_standin
 
-#endif  // VELMORA_VISUAL_TOPICS__CAMERA_STANDIN_HPP_
+#endif  // TOOLS__VISUAL_TOPICS__CAMERA_STANDIN_HPP_

@@ -12,7 +12,7 @@
 // See the License for the specific language governing permissions and
 // limitations under the License.
 
-#include "cli.h"
+#include "cli.h"  // NOLINT(build/include_subdir): a private C header, by its name alone
 
 #include <errno.h>
 #include <math.h>
@@ -29,7 +29,7 @@ typedef bool (* option_handler_t)(velmora_vt_options_t * options, const char * v
 static bool set_domain(velmora_vt_options_t * options, const char * value)
 {
   char * end = NULL;
-  unsigned long domain = 0;
+  uint64_t domain = 0;
   bool ok = value[0] >= '0' && value[0] <= '9';
   if (ok) {
     errno = 0;
@@ -63,7 +63,7 @@ static bool set_timeout(velmora_vt_options_t * options, const char * value)
 static bool set_requests(velmora_vt_options_t * options, const char * value)
 {
   char * end = NULL;
-  unsigned long requests = 0;
+  uint64_t requests = 0;
   bool ok = value[0] >= '1' && value[0] <= '9';
   if (ok) {
     errno = 0;

@@ -16,8 +16,8 @@
  * ROS_DOMAIN_ID, else 0; the transport from --udp or --multicast, else VELMORA_TRANSPORT,
  * else shared memory; the middleware from --middleware, else RMW_IMPLEMENTATION), and
  * stopping cleanly on SIGINT and SIGTERM. */
-#ifndef VELMORA_VISUAL_TOPICS__CLI_H_
-#define VELMORA_VISUAL_TOPICS__CLI_H_
+#ifndef TOOLS__VISUAL_TOPICS__CLI_H_
+#define TOOLS__VISUAL_TOPICS__CLI_H_
 
 #include <stdbool.h>
 #include <stdint.h>
@@ -70,4 +70,4 @@ bool velmora_vt_stop_requested(void);
 }
 #endif
 
-#endif  /* VELMORA_VISUAL_TOPICS__CLI_H_ */
+#endif  // TOOLS__VISUAL_TOPICS__CLI_H_

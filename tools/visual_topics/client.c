@@ -20,7 +20,7 @@
 #include <stddef.h>
 #include <stdio.h>
 
-#include "cli.h"
+#include "cli.h"  // NOLINT(build/include_subdir): a private C header, by its name alone
 #include "velmora/srv/get_visual_topics.h"
 #include "velmora/srv/get_visual_topics__rosidl_typesupport_c.h"
 #include "velmora_middleware/middleware.h"
@@ -119,8 +119,8 @@ static int ask(const velmora_vt_options_t * options)
   if (made == VELMORA_MW_OK) {
     made = velmora_mw_client_create(
       node, service,
-      rosidl_typesupport_c__get_message_type_support_handle__velmora__srv__GetVisualTopics_Request(),
-      rosidl_typesupport_c__get_message_type_support_handle__velmora__srv__GetVisualTopics_Response(),
+      rosidl_typesupport_c__get_message_type_support_handle__velmora__srv__GetVisualTopics_Request(),  // NOLINT(whitespace/line_length): a ROS 2 name
+      rosidl_typesupport_c__get_message_type_support_handle__velmora__srv__GetVisualTopics_Response(),  // NOLINT(whitespace/line_length): a ROS 2 name
       &client);
   }
   if (made == VELMORA_MW_OK) {

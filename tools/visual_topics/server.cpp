@@ -23,7 +23,7 @@
 #include <string>
 #include <thread>
 
-#include "cli.h"
+#include "cli.h"  // NOLINT(build/include_subdir): a private C header, by its name alone
 #include "velmora/srv/detail/get_visual_topics__rosidl_typesupport_cpp.hpp"
 #include "velmora/srv/get_visual_topics.hpp"
 #include "velmora_middleware/middleware.h"

@@ -12,14 +12,16 @@
 # See the License for the specific language governing permissions and
 # limitations under the License.
 
-"""velmora-visual-topics: asks a velmora-visual-topics-server which visual topics it sees.
+"""
+velmora-visual-topics: asks a velmora-visual-topics-server which visual topics it sees.
 
 It does what the Python client library does with a service: imports the message classes'
 type support, creates C records and fills them through the extension module's capsules
 (create_ros_message, convert_from_py), hands the records and the C type support handles to
 the middleware (libvelmora_middleware, which reaches through the package's C dispatcher the
-C CDR callbacks over Fast DDS, the C introspection over Cyclone DDS), turns the reply record back into a Python object (convert_to_py)
-and frees both records through destroy_ros_message.
+C CDR callbacks over Fast DDS, the C introspection over Cyclone DDS), turns the reply record
+back into a Python object (convert_to_py) and frees both records through
+destroy_ros_message.
 """
 
 import argparse
@@ -101,8 +103,11 @@ _CONVERT_TO_PY = ctypes.PYFUNCTYPE(ctypes.py_object, ctypes.c_void_p)
 
 
 class MessageSupport:
-    """What a message class's metaclass holds after __import_type_support__(), as pointers:
-    where the Python client library reads them."""
+    """
+    What a message class's metaclass holds after __import_type_support__(), as pointers.
+
+    They are read where the Python client library reads them.
+    """
 
     def __init__(self, message_class):
         metaclass = type(message_class)
@@ -130,7 +135,7 @@ class NoAnswer(Exception):
 
 
 def call(middleware, arguments, node_options, request):
-    """Sends `request` (a GetVisualTopics.Request) and gives the Python response."""
+    """Send `request` (a GetVisualTopics.Request) and gives the Python response."""
     from velmora.srv import GetVisualTopics
     request_support = MessageSupport(GetVisualTopics.Request)
     response_support = MessageSupport(GetVisualTopics.Response)
@@ -187,9 +192,12 @@ def parse_arguments(argv):
     parser = argparse.ArgumentParser(
         prog='velmora-visual-topics',
         description='Asks get_visual_topics for the visual topics of a DDS domain.')
-    parser.add_argument('--domain', type=_domain, help='DDS domain id (default: ROS_DOMAIN_ID, else 0)')
-    parser.add_argument('--timeout', type=_seconds, default=10.0, help='seconds to wait (default 10)')
-    parser.add_argument('--refresh', action='store_true', help='ask the server to look again first')
+    parser.add_argument('--domain', type=_domain,
+                        help='DDS domain id (default: ROS_DOMAIN_ID, else 0)')
+    parser.add_argument('--timeout', type=_seconds, default=10.0,
+                        help='seconds to wait (default 10)')
+    parser.add_argument('--refresh', action='store_true',
+                        help='ask the server to look again first')
     parser.add_argument('--json', action='store_true', help='print one JSON object')
     parser.add_argument('--udp', action='store_true', help='UDPv4 instead of shared memory')
     parser.add_argument('--peer', action='append', default=[], metavar='ADDRESS',

@@ -67,8 +67,8 @@ void Classifier::add(const std::string & dds_topic, const std::string & dds_type
 GetVisualTopics_Response Classifier::response() const
 {
   GetVisualTopics_Response response;
-  for (size_t list = 0; list < lists_.size(); ++list) {
-    response.*fields[list] = std::vector<std::string>(lists_[list].begin(), lists_[list].end());
+  for (size_t field = 0; field < lists_.size(); ++field) {
+    response.*fields[field] = std::vector<std::string>(lists_[field].begin(), lists_[field].end());
   }
   return response;
 }

@@ -12,8 +12,8 @@
 // See the License for the specific language governing permissions and
 // limitations under the License.
 
-#ifndef VELMORA_VISUAL_TOPICS__VISUAL_TOPICS_HPP_
-#define VELMORA_VISUAL_TOPICS__VISUAL_TOPICS_HPP_
+#ifndef TOOLS__VISUAL_TOPICS__VISUAL_TOPICS_HPP_
+#define TOOLS__VISUAL_TOPICS__VISUAL_TOPICS_HPP_
 
 #include <array>
 #include <chrono>
@@ -49,4 +49,4 @@ std::string summary(const velmora::srv::GetVisualTopics_Response & response);
 
 }  // namespace velmora_visual_topics
 
-#endif  // VELMORA_VISUAL_TOPICS__VISUAL_TOPICS_HPP_
+#endif  // TOOLS__VISUAL_TOPICS__VISUAL_TOPICS_HPP_

@@ -12,7 +12,7 @@
 // See the License for the specific language governing permissions and
 // limitations under the License.
 
-#include "typesupport_dispatch.h"
+#include "typesupport_dispatch.h"  // NOLINT(build/include_subdir): a private C header, by its name alone
 
 #include <dlfcn.h>
 #include <limits.h>

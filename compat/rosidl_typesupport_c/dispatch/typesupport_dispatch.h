@@ -12,8 +12,8 @@
 // See the License for the specific language governing permissions and
 // limitations under the License.
 
-#ifndef TYPESUPPORT_DISPATCH_H_
-#define TYPESUPPORT_DISPATCH_H_
+#ifndef COMPAT__ROSIDL_TYPESUPPORT_C__DISPATCH__TYPESUPPORT_DISPATCH_H_
+#define COMPAT__ROSIDL_TYPESUPPORT_C__DISPATCH__TYPESUPPORT_DISPATCH_H_
 
 /* The dispatch shared by the C and the C++ dispatch libraries, for messages and services. */
 
@@ -58,4 +58,4 @@ typesupport_dispatch_getter_t typesupport_dispatch_find_getter(
     return result; \
   }
 
-#endif  // TYPESUPPORT_DISPATCH_H_
+#endif  // COMPAT__ROSIDL_TYPESUPPORT_C__DISPATCH__TYPESUPPORT_DISPATCH_H_

@@ -15,7 +15,7 @@
 #include "rosidl_typesupport_c/identifier.h"
 #include "rosidl_typesupport_c/message_type_support_dispatch.h"
 #include "rosidl_typesupport_c/service_type_support_dispatch.h"
-#include "typesupport_dispatch.h"
+#include "typesupport_dispatch.h"  // NOLINT(build/include_subdir): a private C header, by its name alone
 
 TYPESUPPORT_DISPATCH_DEFINE_HANDLE_FUNCTION(
   rosidl_typesupport_c__get_message_typesupport_handle_function,

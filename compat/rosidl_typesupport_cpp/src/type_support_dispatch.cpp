@@ -15,7 +15,7 @@
 #include "rosidl_typesupport_cpp/identifier.hpp"
 #include "rosidl_typesupport_cpp/message_type_support_dispatch.hpp"
 #include "rosidl_typesupport_cpp/service_type_support_dispatch.hpp"
-#include "typesupport_dispatch.h"
+#include "typesupport_dispatch.h"  // NOLINT(build/include_subdir): a private C header, by its name alone
 
 namespace rosidl_typesupport_cpp
 {

@@ -69,4 +69,4 @@ VELMORA_MW_PUBLIC const velmora_mw_implementation_t * velmora_mw_implementation_
 }
 #endif
 
-#endif  /* VELMORA_MIDDLEWARE__IMPLEMENTATION_H_ */
+#endif  // VELMORA_MIDDLEWARE__IMPLEMENTATION_H_

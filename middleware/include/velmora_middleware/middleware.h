@@ -162,4 +162,4 @@ VELMORA_MW_PUBLIC const char * velmora_mw_status_text(velmora_mw_status_t status
 }
 #endif
 
-#endif  /* VELMORA_MIDDLEWARE__MIDDLEWARE_H_ */
+#endif  // VELMORA_MIDDLEWARE__MIDDLEWARE_H_

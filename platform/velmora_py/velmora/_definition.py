@@ -12,7 +12,8 @@
 # See the License for the specific language governing permissions and
 # limitations under the License.
 
-"""Look-alikes of the rosidl_parser types that message classes list in SLOT_TYPES.
+"""
+Look-alikes of the rosidl_parser types that message classes list in SLOT_TYPES.
 
 Used only where ROS 2's rosidl_parser is absent: same class names, same fields, so code
 that reads SLOT_TYPES by name and field works with either.

@@ -44,7 +44,6 @@ get_service_type_support_handle<quentaro::srv::Camera>();
 
 extern "C"
 {
-
 ROSIDL_TYPESUPPORT_CPP_PUBLIC
 const rosidl_message_type_support_t *
 rosidl_typesupport_cpp__get_message_type_support_handle__quentaro__srv__Camera_Request();
@@ -56,7 +55,6 @@ rosidl_typesupport_cpp__get_message_type_support_handle__quentaro__srv__Camera_R
 ROSIDL_TYPESUPPORT_CPP_PUBLIC
 const rosidl_service_type_support_t *
 rosidl_typesupport_cpp__get_service_type_support_handle__quentaro__srv__Camera();
-
 }  // extern "C"
 
 #endif  // QUENTARO__SRV__CAMERA__TYPE_SUPPORT_HPP_

@@ -24,7 +24,7 @@
 #include "rosidl_runtime_c/string_functions.h"
 #include "velmora/srv/detail/get_visual_topics__struct.h"
 
-#include "_get_visual_topics_s.h"
+#include "velmora/srv/_get_visual_topics_s.h"
 
 /*
  * Every function here leaves through one exit that releases what it took;
@@ -276,13 +276,14 @@ static bool set_new_attribute(PyObject * message, const char * name, PyObject * 
 
 PyObject * velmora__srv__get_visual_topics__request__convert_to_py(void * ros_message)
 {
+  const velmora__srv__GetVisualTopics_Request * request = ros_message;
   PyObject * message = NULL;
   unsigned char refresh;
   if (!is_record(ros_message, REQUEST_RECORD)) {
     goto done;
   }
   /* Any non-zero byte means true; loading such a byte as a C bool would be undefined. */
-  memcpy(&refresh, &((const velmora__srv__GetVisualTopics_Request *)ros_message)->refresh, 1);
+  memcpy(&refresh, &request->refresh, 1);
   message = new_message("GetVisualTopics_Request");
   if (message != NULL && !set_new_attribute(message, "refresh", PyBool_FromLong(refresh))) {
     Py_CLEAR(message);

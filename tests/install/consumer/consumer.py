@@ -36,7 +36,9 @@ Handle._fields_ = [
     ("func", ctypes.CFUNCTYPE(ctypes.POINTER(Handle), ctypes.POINTER(Handle), ctypes.c_char_p)),
 ]
 
-handle = ctypes.cast(get_pointer(GetVisualTopics.Request.__class__._TYPE_SUPPORT, None), ctypes.POINTER(Handle))
+handle = ctypes.cast(get_pointer(GetVisualTopics.Request.__class__._TYPE_SUPPORT, None),
+                     ctypes.POINTER(Handle))
 cdr = handle.contents.func(handle, b"rosidl_typesupport_fastrtps_c")
-assert cdr and cdr.contents.typesupport_identifier == b"rosidl_typesupport_fastrtps_c", "no CDR handle"
+assert cdr and cdr.contents.typesupport_identifier == b"rosidl_typesupport_fastrtps_c", \
+    "no CDR handle"
 print("consumer_py: ok", request)

@@ -39,7 +39,7 @@ int main()
   velmora::srv::typesupport_fastrtps_cpp::cdr_serialize(response, writer);
 
   const auto * handle =
-    rosidl_typesupport_fastrtps_c__get_message_type_support_handle__velmora__srv__GetVisualTopics_Response();
+    rosidl_typesupport_fastrtps_c__get_message_type_support_handle__velmora__srv__GetVisualTopics_Response();  // NOLINT(whitespace/line_length): a ROS 2 name
   const auto * callbacks = static_cast<const message_type_support_callbacks_t *>(handle->data);
   velmora__srv__GetVisualTopics_Response * record =
     velmora__srv__GetVisualTopics_Response__create();

@@ -37,10 +37,10 @@ TEST_PUBLIC PyObject * velmora_test_convert_from_py(
   void * record);
 TEST_PUBLIC PyObject * velmora_test_convert_to_py(void * function, void * record);
 TEST_PUBLIC PyObject * velmora_test_convert_from_py_failing_at(
-  void * function, PyObject * message, void * record, long n);
+  void * function, PyObject * message, void * record, int64_t n);
 TEST_PUBLIC PyObject * velmora_test_convert_to_py_failing_at(
   void * function, void * record,
-  long n);
+  int64_t n);
 TEST_PUBLIC bool velmora_test_store_strings(
   rosidl_runtime_c__String__Sequence * member, const char * const * texts,
   const size_t * lengths, size_t count);
@@ -77,8 +77,8 @@ TEST_PUBLIC PyObject * velmora_test_convert_to_py(void * function, void * record
 }
 
 /* The allocation-failure interposer, when the process has it preloaded. */
-extern void velmora_fail_alloc_at(long n) __attribute__((weak));
-extern long velmora_fail_alloc_off(void) __attribute__((weak));
+extern void velmora_fail_alloc_at(int64_t n) __attribute__((weak));
+extern int64_t velmora_fail_alloc_off(void) __attribute__((weak));
 extern int velmora_fail_alloc_fired(void) __attribute__((weak));
 
 /* (outcome, whether the armed allocation failed); the outcome taken over. */
@@ -91,7 +91,7 @@ static PyObject * armed_outcome(PyObject * pair, int fired)
 
 /* The two calls above with allocation n of the conversion itself failing. */
 TEST_PUBLIC PyObject * velmora_test_convert_from_py_failing_at(
-  void * function, PyObject * message, void * record, long n)
+  void * function, PyObject * message, void * record, int64_t n)
 {
   velmora_fail_alloc_at(n);
   bool ok = ((convert_from_py_t)function)(message, record);
@@ -100,7 +100,8 @@ TEST_PUBLIC PyObject * velmora_test_convert_from_py_failing_at(
   return armed_outcome(outcome(PyBool_FromLong(ok)), fired);
 }
 
-TEST_PUBLIC PyObject * velmora_test_convert_to_py_failing_at(void * function, void * record, long n)
+TEST_PUBLIC PyObject * velmora_test_convert_to_py_failing_at(
+  void * function, void * record, int64_t n)
 {
   velmora_fail_alloc_at(n);
   PyObject * message = ((convert_to_py_t)function)(record);

@@ -25,14 +25,14 @@
 // a buffer of exactly the announced size, then read it back into another record.
 // Returns the number of octets written, or -1 when either direction fails.
 extern "C" __attribute__((visibility("default")))
-long velmora_test_cdr_round_trip(
+int64_t velmora_test_cdr_round_trip(
   const rosidl_message_type_support_t * handle, const void * input, void * output);
 
-long velmora_test_cdr_round_trip(
+int64_t velmora_test_cdr_round_trip(
   const rosidl_message_type_support_t * handle, const void * input, void * output)
 {
   using eprosima::fastcdr::Cdr;
-  long written = -1;
+  int64_t written = -1;
   const auto * callbacks = static_cast<const message_type_support_callbacks_t *>(handle->data);
   std::vector<char> octets(callbacks->get_serialized_size(input));
   eprosima::fastcdr::FastBuffer buffer(octets.data(), octets.size());
@@ -41,7 +41,7 @@ long velmora_test_cdr_round_trip(
     if (callbacks->cdr_serialize(input, writer)) {
       Cdr reader(buffer, Cdr::DEFAULT_ENDIAN, Cdr::DDS_CDR);
       if (callbacks->cdr_deserialize(reader, output)) {
-        written = static_cast<long>(writer.getSerializedDataLength());
+        written = static_cast<int64_t>(writer.getSerializedDataLength());
       }
     }
   } catch (const eprosima::fastcdr::exception::Exception &) {

@@ -15,7 +15,8 @@
 #ifndef VELMORA__MSG__ROSIDL_TYPESUPPORT_INTROSPECTION_CPP__VISIBILITY_CONTROL_H_
 #define VELMORA__MSG__ROSIDL_TYPESUPPORT_INTROSPECTION_CPP__VISIBILITY_CONTROL_H_
 
-/* Marks the interface of libvelmora__rosidl_typesupport_introspection_cpp; everything else stays hidden. */
+/* Marks the interface of libvelmora__rosidl_typesupport_introspection_cpp; everything else stays
+ * hidden. */
 #if defined(__GNUC__) && __GNUC__ >= 4
 #define ROSIDL_TYPESUPPORT_INTROSPECTION_CPP_PUBLIC_velmora __attribute__((visibility("default")))
 #else

@@ -44,4 +44,4 @@ enum rosidl_typesupport_introspection_c_field_types
   rosidl_typesupport_introspection_c__ROS_TYPE_BYTE = 7
 };
 
-#endif  /* ROSIDL_TYPESUPPORT_INTROSPECTION_C__FIELD_TYPES_H_ */
+#endif  // ROSIDL_TYPESUPPORT_INTROSPECTION_C__FIELD_TYPES_H_

@@ -30,4 +30,4 @@ extern const char * rosidl_typesupport_introspection_c__identifier;
 }
 #endif
 
-#endif  /* ROSIDL_TYPESUPPORT_INTROSPECTION_C__IDENTIFIER_H_ */
+#endif  // ROSIDL_TYPESUPPORT_INTROSPECTION_C__IDENTIFIER_H_

@@ -72,4 +72,4 @@ typedef struct rosidl_typesupport_introspection_c__MessageMembers_s
 }
 #endif
 
-#endif  /* ROSIDL_TYPESUPPORT_INTROSPECTION_C__MESSAGE_INTROSPECTION_H_ */
+#endif  // ROSIDL_TYPESUPPORT_INTROSPECTION_C__MESSAGE_INTROSPECTION_H_

@@ -36,4 +36,4 @@ typedef struct rosidl_typesupport_introspection_c__ServiceMembers_s
 }
 #endif
 
-#endif  /* ROSIDL_TYPESUPPORT_INTROSPECTION_C__SERVICE_INTROSPECTION_H_ */
+#endif  // ROSIDL_TYPESUPPORT_INTROSPECTION_C__SERVICE_INTROSPECTION_H_

@@ -56,7 +56,8 @@ struct GetVisualTopics_Request_
 
   // No field has a default value, so DEFAULTS_ONLY and SKIP leave the storage as it was.
   explicit GetVisualTopics_Request_(
-    rosidl_runtime_cpp::MessageInitialization _init = rosidl_runtime_cpp::MessageInitialization::ALL)
+    rosidl_runtime_cpp::MessageInitialization _init =
+    rosidl_runtime_cpp::MessageInitialization::ALL)
   {
     if (rosidl_runtime_cpp::MessageInitialization::ALL == _init ||
       rosidl_runtime_cpp::MessageInitialization::ZERO == _init)
@@ -67,7 +68,8 @@ struct GetVisualTopics_Request_
 
   explicit GetVisualTopics_Request_(
     const ContainerAllocator & _alloc,
-    rosidl_runtime_cpp::MessageInitialization _init = rosidl_runtime_cpp::MessageInitialization::ALL)
+    rosidl_runtime_cpp::MessageInitialization _init =
+    rosidl_runtime_cpp::MessageInitialization::ALL)
   : GetVisualTopics_Request_(_init)
   {
     (void)_alloc;
@@ -121,14 +123,16 @@ struct GetVisualTopics_Response_
 
   // Lists start empty whatever the mode: no field has a default value.
   explicit GetVisualTopics_Response_(
-    rosidl_runtime_cpp::MessageInitialization _init = rosidl_runtime_cpp::MessageInitialization::ALL)
+    rosidl_runtime_cpp::MessageInitialization _init =
+    rosidl_runtime_cpp::MessageInitialization::ALL)
   {
     (void)_init;
   }
 
   explicit GetVisualTopics_Response_(
     const ContainerAllocator & _alloc,
-    rosidl_runtime_cpp::MessageInitialization _init = rosidl_runtime_cpp::MessageInitialization::ALL)
+    rosidl_runtime_cpp::MessageInitialization _init =
+    rosidl_runtime_cpp::MessageInitialization::ALL)
   : depth_image_topics(typename _string_list_type::allocator_type(_alloc)),
     rgb_image_topics(typename _string_list_type::allocator_type(_alloc)),
     camera_info_topics(typename _string_list_type::allocator_type(_alloc)),

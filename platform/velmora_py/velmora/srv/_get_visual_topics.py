@@ -12,7 +12,8 @@
 # See the License for the specific language governing permissions and
 # limitations under the License.
 
-"""Python messages of the service velmora/srv/GetVisualTopics.
+"""
+Python messages of the service velmora/srv/GetVisualTopics.
 
 The Python client library finds each class's type support through its metaclass: it
 calls ``type(cls).__import_type_support__()`` while ``type(cls)._TYPE_SUPPORT`` is None,

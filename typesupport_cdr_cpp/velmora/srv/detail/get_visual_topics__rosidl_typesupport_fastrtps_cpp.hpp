@@ -95,19 +95,17 @@ get_service_type_support_handle<::velmora::srv::GetVisualTopics>();
 // The same handles for dispatchers, which find them by symbol name.
 extern "C"
 {
+ROSIDL_TYPESUPPORT_FASTRTPS_CPP_PUBLIC_velmora
+const rosidl_message_type_support_t *
+rosidl_typesupport_fastrtps_cpp__get_message_type_support_handle__velmora__srv__GetVisualTopics_Request();  // NOLINT(whitespace/line_length): a ROS 2 name
 
 ROSIDL_TYPESUPPORT_FASTRTPS_CPP_PUBLIC_velmora
 const rosidl_message_type_support_t *
-rosidl_typesupport_fastrtps_cpp__get_message_type_support_handle__velmora__srv__GetVisualTopics_Request();
-
-ROSIDL_TYPESUPPORT_FASTRTPS_CPP_PUBLIC_velmora
-const rosidl_message_type_support_t *
-rosidl_typesupport_fastrtps_cpp__get_message_type_support_handle__velmora__srv__GetVisualTopics_Response();
+rosidl_typesupport_fastrtps_cpp__get_message_type_support_handle__velmora__srv__GetVisualTopics_Response();  // NOLINT(whitespace/line_length): a ROS 2 name
 
 ROSIDL_TYPESUPPORT_FASTRTPS_CPP_PUBLIC_velmora
 const rosidl_service_type_support_t *
 rosidl_typesupport_fastrtps_cpp__get_service_type_support_handle__velmora__srv__GetVisualTopics();
-
 }  // extern "C"
 
 #endif  // VELMORA__SRV__DETAIL__GET_VISUAL_TOPICS__ROSIDL_TYPESUPPORT_FASTRTPS_CPP_HPP_

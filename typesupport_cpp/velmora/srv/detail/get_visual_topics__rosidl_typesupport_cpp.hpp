@@ -44,7 +44,6 @@ get_service_type_support_handle<velmora::srv::GetVisualTopics>();
 
 extern "C"
 {
-
 ROSIDL_TYPESUPPORT_CPP_PUBLIC
 const rosidl_message_type_support_t *
 rosidl_typesupport_cpp__get_message_type_support_handle__velmora__srv__GetVisualTopics_Request();
@@ -56,7 +55,6 @@ rosidl_typesupport_cpp__get_message_type_support_handle__velmora__srv__GetVisual
 ROSIDL_TYPESUPPORT_CPP_PUBLIC
 const rosidl_service_type_support_t *
 rosidl_typesupport_cpp__get_service_type_support_handle__velmora__srv__GetVisualTopics();
-
 }  // extern "C"
 
 #endif  // VELMORA__SRV__DETAIL__GET_VISUAL_TOPICS__ROSIDL_TYPESUPPORT_CPP_HPP_

@@ -184,19 +184,17 @@ void resize_function__GetVisualTopics_Response__point_cloud_topics(
 // The same handles for dispatchers, which find them by symbol name.
 extern "C"
 {
+ROSIDL_TYPESUPPORT_INTROSPECTION_CPP_PUBLIC_velmora
+const rosidl_message_type_support_t *
+rosidl_typesupport_introspection_cpp__get_message_type_support_handle__velmora__srv__GetVisualTopics_Request();  // NOLINT(whitespace/line_length): a ROS 2 name
 
 ROSIDL_TYPESUPPORT_INTROSPECTION_CPP_PUBLIC_velmora
 const rosidl_message_type_support_t *
-rosidl_typesupport_introspection_cpp__get_message_type_support_handle__velmora__srv__GetVisualTopics_Request();
-
-ROSIDL_TYPESUPPORT_INTROSPECTION_CPP_PUBLIC_velmora
-const rosidl_message_type_support_t *
-rosidl_typesupport_introspection_cpp__get_message_type_support_handle__velmora__srv__GetVisualTopics_Response();
+rosidl_typesupport_introspection_cpp__get_message_type_support_handle__velmora__srv__GetVisualTopics_Response();  // NOLINT(whitespace/line_length): a ROS 2 name
 
 ROSIDL_TYPESUPPORT_INTROSPECTION_CPP_PUBLIC_velmora
 const rosidl_service_type_support_t *
-rosidl_typesupport_introspection_cpp__get_service_type_support_handle__velmora__srv__GetVisualTopics();
-
+rosidl_typesupport_introspection_cpp__get_service_type_support_handle__velmora__srv__GetVisualTopics();  // NOLINT(whitespace/line_length): a ROS 2 name
 }
 
 #endif  // VELMORA__SRV__DETAIL__GET_VISUAL_TOPICS__ROSIDL_TYPESUPPORT_INTROSPECTION_CPP_HPP_
