@@ -34,6 +34,8 @@
 #   velmora_exports_test(<target> EXPECTED <file> NEEDED <lib>... [INTERNAL <file>] [RUNPATH <path>])
 #                                       the target's exports are exactly the names listed in
 #                                       <file>; the test is named after it (<stem>_test)
+#   velmora_lint_tests()                the ROS 2 linters of ament_lint_common over the
+#                                       package (ctest label linter), in the top-level scope
 #   velmora_ament_package()             the ament exports and ament_package(), last in the
 #                                       top-level CMakeLists.txt
 
@@ -215,6 +217,34 @@ endfunction()
 # with its PYTHONPATH hook, the CMake exports (velmora::<target>, velmora_TARGETS,
 # velmora_LIBRARIES, velmora_INCLUDE_DIRS) and the package's own files and index entry.
 # A macro: ament gathers the hooks and exports in the calling (top-level) scope.
+# ament_lint_auto adds the linters at ament_package(); two are added here instead. cppcheck
+# needs gtest's macros, typed suites' included, to read the tests, and Debian's cppcheck 2.x
+# runs only when told to (quick enough over this tree). pep257 walks every directory, build
+# trees included, so it gets the top-level entries that the other linters read (those
+# without an AMENT_IGNORE). The linters read sources only: a sanitizer build leaves them to
+# the plain one.
+macro(velmora_lint_tests)
+  if(NOT VELMORA_SANITIZE)
+    set(AMENT_LINT_AUTO_EXCLUDE ament_cmake_cppcheck ament_cmake_pep257)
+    find_package(ament_lint_auto REQUIRED)
+    ament_lint_auto_find_test_dependencies()
+    find_package(ament_cmake_cppcheck REQUIRED)
+    ament_cppcheck(LIBRARIES googletest ${PROJECT_SOURCE_DIR}/cmake/cppcheck/gtest_typed.cfg)
+    set_tests_properties(cppcheck PROPERTIES ENVIRONMENT AMENT_CPPCHECK_ALLOW_SLOW_VERSIONS=1)
+    file(GLOB _velmora_lint_entries RELATIVE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/[^.]*)
+    set(_velmora_pep257_paths "")
+    foreach(_velmora_entry ${_velmora_lint_entries})
+      set(_velmora_path ${PROJECT_SOURCE_DIR}/${_velmora_entry})
+      if((IS_DIRECTORY ${_velmora_path} AND NOT EXISTS ${_velmora_path}/AMENT_IGNORE) OR
+          _velmora_entry MATCHES "[.]py$")
+        list(APPEND _velmora_pep257_paths ${_velmora_entry})
+      endif()
+    endforeach()
+    find_package(ament_cmake_pep257 REQUIRED)
+    ament_pep257(${_velmora_pep257_paths})
+  endif()
+endmacro()
+
 macro(velmora_ament_package)
   ament_python_install_package(velmora
     PACKAGE_DIR ${PROJECT_SOURCE_DIR}/platform/velmora_py/velmora
