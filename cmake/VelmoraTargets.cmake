@@ -213,11 +213,22 @@ function(velmora_exports_test target)
   set_tests_properties(${stem}_test PROPERTIES LABELS exports)
 endfunction()
 
-# Everything ament needs to make the installed tree a ROS 2 package: the Python package
-# with its PYTHONPATH hook, the CMake exports (velmora::<target>, velmora_TARGETS,
-# velmora_LIBRARIES, velmora_INCLUDE_DIRS) and the package's own files and index entry.
-# A macro: ament gathers the hooks and exports in the calling (top-level) scope.
-# ament_lint_auto adds the linters at ament_package(); two are added here instead. cppcheck
+# Whether the sources lie in a version-control checkout, the way cpplint looks for one: it
+# spells the guards of headers outside include/ from the checkout's root, so an unpacked
+# archive has nothing to spell them from.
+function(velmora_inside_checkout result)
+  get_filename_component(dir ${PROJECT_SOURCE_DIR} REALPATH)
+  set(${result} FALSE PARENT_SCOPE)
+  while(NOT dir STREQUAL "/")
+    if(EXISTS ${dir}/.git OR EXISTS ${dir}/.hg OR EXISTS ${dir}/.svn)
+      set(${result} TRUE PARENT_SCOPE)
+      break()
+    endif()
+    get_filename_component(dir ${dir} DIRECTORY)
+  endwhile()
+endfunction()
+
+# ament_lint_auto adds the linters at ament_package(); three are added here instead. cppcheck
 # needs gtest's macros, typed suites' included, to read the tests, and Debian's cppcheck 2.x
 # runs only when told to (quick enough over this tree). pep257 walks every directory, build
 # trees included, so it gets the top-level entries that the other linters read (those
@@ -225,9 +236,17 @@ endfunction()
 # the plain one.
 macro(velmora_lint_tests)
   if(NOT VELMORA_SANITIZE)
-    set(AMENT_LINT_AUTO_EXCLUDE ament_cmake_cppcheck ament_cmake_pep257)
+    set(AMENT_LINT_AUTO_EXCLUDE ament_cmake_cppcheck ament_cmake_cpplint ament_cmake_pep257)
     find_package(ament_lint_auto REQUIRED)
     ament_lint_auto_find_test_dependencies()
+    find_package(ament_cmake_cpplint REQUIRED)
+    velmora_inside_checkout(_velmora_checkout)
+    if(_velmora_checkout)
+      ament_cpplint()
+    else()
+      message(STATUS "velmora: no checkout around the sources, cpplint leaves header guards alone")
+      ament_cpplint(FILTERS -build/header_guard)
+    endif()
     find_package(ament_cmake_cppcheck REQUIRED)
     ament_cppcheck(LIBRARIES googletest ${PROJECT_SOURCE_DIR}/cmake/cppcheck/gtest_typed.cfg)
     set_tests_properties(cppcheck PROPERTIES ENVIRONMENT AMENT_CPPCHECK_ALLOW_SLOW_VERSIONS=1)
@@ -245,6 +264,10 @@ macro(velmora_lint_tests)
   endif()
 endmacro()
 
+# Everything ament needs to make the installed tree a ROS 2 package: the Python package
+# with its PYTHONPATH hook, the CMake exports (velmora::<target>, velmora_TARGETS,
+# velmora_LIBRARIES, velmora_INCLUDE_DIRS) and the package's own files and index entry.
+# A macro: ament gathers the hooks and exports in the calling (top-level) scope.
 macro(velmora_ament_package)
   ament_python_install_package(velmora
     PACKAGE_DIR ${PROJECT_SOURCE_DIR}/platform/velmora_py/velmora
