@@ -311,7 +311,9 @@ const Lists kContents[] = {
   {{{"/camera/depth/image_raw"}, {"/camera/color/image_raw"},
     {"/camera/color/camera_info", "/camera/depth/camera_info"}, {"/camera/depth/points"}}},
   {},
-  // About 52 kB: many fragments on Cyclone's wire, one datagram on Fast DDS's.
+  // About 52 kB: many fragments on Cyclone's wire, one datagram on Fast DDS's. Past 64 kB Fast
+  // DDS fragments too, with a heartbeat between the fragments; a Cyclone 0.10 reader that sees
+  // its first heartbeat there acknowledges the sample before it is whole, then drops it.
   velmora_test::many_names(1200),
   {{{"/kamera/tiefe/bild_\u00fcber"}, {"/\u30ab\u30e1\u30e9/\u753b\u50cf", ""}, {},
     {"/\u043a\u0430\u043c\u0435\u0440\u0430/\u0442\u043e\u0447\u043a\u0438"}}},
