@@ -56,6 +56,20 @@ def loopback():
         yield host.prefix
 
 
+def discovered(expected, chosen, env, prefix):
+    """
+    Wait, bounded, until the server has found every writer of both vendors.
+
+    On a loaded machine a Fast DDS participant's first announcements may go unheard, and
+    the next come seconds later, beyond what a refresh waits for.
+    """
+    def complete():
+        run = ask('python', '--domain', DOMAIN, '--refresh', '--json', *chosen, env=env,
+                  prefix=prefix)
+        return run.returncode == 0 and json.loads(run.stdout) == expected
+    assert netns.wait_until(complete, 30, step=0.5)
+
+
 def cyclone_server(prefix, options=(), env=None):
     return running([SERVER, '--domain', DOMAIN, '--timeout', '120', *options],
                    'over UDP loopback (cyclonedds)', env=env, prefix=prefix)
@@ -67,6 +81,7 @@ def test_both_clients_answer_with_cameras_of_both_vendors(loopback, choice):
     with cyclone_server(loopback, chosen, env), \
             cameras(DOMAIN, CAMERAS[0::2], *chosen, env=env, prefix=loopback), \
             cameras(DOMAIN, CAMERAS[1::2], *FASTDDS_UDP, env=env, prefix=loopback):
+        discovered(CAMERAS_ANSWER, chosen, env, loopback)
         runs = {client: (ask(client, '--domain', DOMAIN, '--refresh', *chosen, env=env,
                              prefix=loopback),
                          ask(client, '--domain', DOMAIN, '--json', *chosen, env=env,
@@ -84,6 +99,7 @@ def test_thousands_of_names_and_non_ascii_names_arrive_whole(loopback):
     with cyclone_server(loopback, chosen, env), \
             cameras(DOMAIN, THOUSANDS, *chosen, env=env, prefix=loopback), \
             cameras(DOMAIN, NON_ASCII, *FASTDDS_UDP, env=env, prefix=loopback):
+        discovered(MANY_NAMES_ANSWER, chosen, env, loopback)
         runs = {client: ask(client, '--domain', DOMAIN, '--refresh', '--json', *chosen, env=env,
                             prefix=loopback)
                 for client in sorted(CLIENTS)}
@@ -105,6 +121,7 @@ def test_fast_dds_server_finds_cyclone_cameras(loopback):
     with running([SERVER, '--domain', DOMAIN, '--timeout', '120', *FASTDDS_UDP],
                  'over UDP (fastdds)', prefix=loopback), \
             cameras(DOMAIN, CAMERAS, '--middleware', 'cyclonedds', prefix=loopback):
+        discovered(CAMERAS_ANSWER, FASTDDS_UDP, None, loopback)
         runs = {client: ask(client, '--domain', DOMAIN, '--refresh', '--json', *FASTDDS_UDP,
                             prefix=loopback)
                 for client in sorted(CLIENTS)}
