@@ -77,13 +77,13 @@ struct CppFlavour
 
   static size_t exact_size(Kind kind, const void * message, size_t start)
   {
+    using velmora::srv::GetVisualTopics_Request;
+    using velmora::srv::GetVisualTopics_Response;
     using velmora::srv::typesupport_fastrtps_cpp::get_serialized_size;
-    return kind == Kind::Request ?
-           get_serialized_size(
-      *static_cast<const velmora::srv::GetVisualTopics_Request *>(message),
-      start) :
-           get_serialized_size(
-      *static_cast<const velmora::srv::GetVisualTopics_Response *>(message), start);
+    if (kind == Kind::Request) {
+      return get_serialized_size(*static_cast<const GetVisualTopics_Request *>(message), start);
+    }
+    return get_serialized_size(*static_cast<const GetVisualTopics_Response *>(message), start);
   }
 };
 
@@ -313,14 +313,10 @@ template<typename Flavour>
 void expect_walker_matches_both_encoders(const WireCase & wire, const Stream & stream)
 {
   const Octets walked = walker_octets<Flavour>(wire.kind, wire.content, stream);
-  EXPECT_EQ(
-    walked,
-    reference_octets(wire.kind, wire.content, stream)) << "against Fast-CDR's operators";
-  EXPECT_EQ(
-    walked,
-    type_support_octets<Flavour>(
-      wire.kind, wire.content,
-      stream)) << "against the CDR type support";
+  const Octets by_fastcdr = reference_octets(wire.kind, wire.content, stream);
+  const Octets by_type_support = type_support_octets<Flavour>(wire.kind, wire.content, stream);
+  EXPECT_EQ(walked, by_fastcdr) << "against Fast-CDR's operators";
+  EXPECT_EQ(walked, by_type_support) << "against the CDR type support";
 }
 
 template<typename Flavour, typename Side = typename Flavour::Side>

@@ -146,10 +146,8 @@ TEST(Encapsulation, OtherRepresentationsAreRefused)
     {0, 10, 0, 0}, {0, 11, 0, 0}, {1, 1, 0, 0}};
   for (const auto & header : refused) {
     icdr::ByteOrder order = icdr::ByteOrder::little;
-    EXPECT_FALSE(
-      icdr::read_encapsulation(
-        header,
-        order)) << int(header[0]) << " " << int(header[1]);
+    EXPECT_FALSE(icdr::read_encapsulation(header, order))
+      << int(header[0]) << " " << int(header[1]);
   }
 }
 
