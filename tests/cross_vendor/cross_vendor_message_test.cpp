@@ -319,6 +319,9 @@ const Lists kContents[] = {
     {"/\u043a\u0430\u043c\u0435\u0440\u0430/\u0442\u043e\u0447\u043a\u0438"}}},
 };
 
+// Written until one arrives, before the contents; never one of them.
+const Lists kGreeting{{{"/cross_vendor/greeting"}, {}, {}, {}}};
+
 class CrossVendor : public ::testing::TestWithParam<std::tuple<Route, icdr::ByteOrder>>
 {
 protected:
@@ -338,6 +341,22 @@ protected:
   {
     EXPECT_TRUE(eventually([&] {return writing.matched() && reading.matched();}))
       << "the two vendors never matched";
+    // A Cyclone reader takes a writer's samples from the first heartbeat it hears on: what
+    // came before is history, which a volatile reader never asks for. Matched is not yet
+    // heard, so greet until a greeting arrives; greetings still on their way are left out.
+    Message greeting(side);
+    greeting.fill(kGreeting);
+    EXPECT_TRUE(
+      eventually(
+        [&] {
+          writing.write(greeting, order);
+          Received next{};
+          bool heard = false;
+          while (reading.take(next)) {
+            heard = true;
+          }
+          return heard;
+        })) << "no greeting arrived";
     for (const Lists & content : kContents) {
       Message message(side);
       message.fill(content);
@@ -348,7 +367,9 @@ protected:
       [&] {
         Received next{};
         while (received.size() < std::size(kContents) && reading.take(next)) {
-          received.push_back(next);
+          if (next.lists != kGreeting) {
+            received.push_back(next);
+          }
         }
         return received.size() == std::size(kContents);
       });
