@@ -87,16 +87,20 @@ def test_a_removed_host_takes_its_processes_with_it():
     assert ours() == []
 
 
-def test_namespaces_of_a_killed_run_are_swept():
+# A maker in another pid namespace (a container) cannot be judged from here: its pid
+# namespace stands where ours does, here one that could pass for a dead pid.
+@pytest.mark.parametrize('foreign', [False, True])
+def test_namespaces_of_a_killed_run_are_swept(foreign):
     dead = subprocess.Popen(['true'])
     dead.wait()
-    name = '%s%d-bridge' % (netns.PREFIX, dead.pid)
+    prefix = 'velmorahosts%d-' % dead.pid if foreign else netns.PREFIX
+    name = '%s%d-bridge' % (prefix, dead.pid)
     subprocess.run(['ip', 'netns', 'add', name], check=True)
     try:
         netns.sweep_abandoned()
         listed = subprocess.run(['ip', 'netns', 'list'], capture_output=True, text=True,
-                                check=True).stdout
-        assert name not in listed
+                                check=True).stdout.split()
+        assert (name in listed) == foreign
     finally:
         subprocess.run(['ip', 'netns', 'del', name], capture_output=True)
 

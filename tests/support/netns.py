@@ -35,9 +35,12 @@ import subprocess
 import tempfile
 import time
 
-PREFIX = 'velmorahosts'
+# Names carry the maker's pid namespace, then its pid: only a maker seen from this pid
+# namespace can be judged dead, so the namespaces of a run in another container on this
+# machine are never swept.
+PREFIX = 'velmorahosts%d-' % os.stat('/proc/self/ns/pid').st_ino
 NETWORK = ipaddress.ip_network('198.18.0.0/15')
-_OWNED = re.compile(PREFIX + r'(\d+)-')
+_OWNED = re.compile(re.escape(PREFIX) + r'(\d+)-')
 _COMMAND_TIMEOUT = 20
 
 
