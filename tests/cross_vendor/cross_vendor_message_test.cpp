@@ -33,7 +33,6 @@
 #include "fastdds/callbacks_type.hpp"
 #include "fastdds/dds/subscriber/SampleInfo.hpp"
 #include "fastdds/service.hpp"
-// NOLINTNEXTLINE(build/include_order)
 #include "cyclonedds/service.hpp"
 #include "own_network.hpp"
 #include "response_lists.hpp"
