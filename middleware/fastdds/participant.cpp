@@ -42,7 +42,7 @@ namespace
 // A peer is probed on the well-known ports of this many participants of its host.
 constexpr uint32_t participants_per_peer = 32;
 
-// The group of the DDS interoperability specification, which ROS 2 nodes discover through.
+// The discovery group of every DDS implementation, which ROS 2 nodes meet through.
 constexpr const char * multicast_group = "239.255.0.1";
 
 Locator_t udp_locator(const std::string & address)
