@@ -31,6 +31,9 @@
 #                 [INTERPOSES_MALLOC])
 #                                       a GoogleTest executable, its tests discovered by ctest,
 #                                       plus a valgrind memcheck run of the whole executable
+#   velmora_pytest(<file> [ENVIRONMENT ...] [LABELS ...] [TIMEOUT <s>])
+#                                       a pytest file as one test named after it, run by
+#                                       Debian's interpreter in the calling build directory
 #   velmora_exports_test(<target> EXPECTED <file> NEEDED <lib>... [INTERNAL <file>] [RUNPATH <path>])
 #                                       the target's exports are exactly the names listed in
 #                                       <file>; the test is named after it (<stem>_test)
@@ -187,6 +190,20 @@ function(velmora_gtest name)
               $<TARGET_FILE:${name}> --gtest_filter=-*DeathTest*)
     set_tests_properties(${name}.memcheck PROPERTIES
       ENVIRONMENT "${VELMORA_TEST_ENV};${ARG_ENVIRONMENT}" LABELS "memcheck;${ARG_LABELS}")
+  endif()
+endfunction()
+
+function(velmora_pytest file)
+  cmake_parse_arguments(ARG "" "TIMEOUT" "ENVIRONMENT;LABELS" ${ARGN})
+  get_filename_component(stem ${file} NAME_WE)
+  add_test(NAME ${stem}
+    COMMAND ${Python3_EXECUTABLE} -m pytest -q -p no:cacheprovider
+            ${CMAKE_CURRENT_SOURCE_DIR}/${file}
+    WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+  set_tests_properties(${stem} PROPERTIES
+    ENVIRONMENT "${ARG_ENVIRONMENT}" LABELS "${ARG_LABELS}")
+  if(ARG_TIMEOUT)
+    set_tests_properties(${stem} PROPERTIES TIMEOUT ${ARG_TIMEOUT})
   endif()
 endfunction()
 

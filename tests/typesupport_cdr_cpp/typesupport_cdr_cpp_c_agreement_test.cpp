@@ -20,6 +20,7 @@
 #include <tuple>
 
 #include "cdr_streams.hpp"
+#include "cdr_support.hpp"
 #include "rosidl_runtime_c/string_functions.h"
 #include "rosidl_typesupport_fastrtps_cpp/message_type_support.h"
 #include "velmora/srv/detail/get_visual_topics__rosidl_typesupport_fastrtps_c.h"
@@ -82,23 +83,6 @@ private:
   CRecord record_;
 };
 
-const message_type_support_callbacks_t & c_callbacks(const rosidl_message_type_support_t * handle)
-{
-  return *static_cast<const message_type_support_callbacks_t *>(handle->data);
-}
-
-const message_type_support_callbacks_t & c_response_callbacks()
-{
-  return c_callbacks(
-    rosidl_typesupport_fastrtps_c__get_message_type_support_handle__velmora__srv__GetVisualTopics_Response());  // NOLINT(whitespace/line_length): a ROS 2 name
-}
-
-const message_type_support_callbacks_t & c_request_callbacks()
-{
-  return c_callbacks(
-    rosidl_typesupport_fastrtps_c__get_message_type_support_handle__velmora__srv__GetVisualTopics_Request());  // NOLINT(whitespace/line_length): a ROS 2 name
-}
-
 using Placement = std::tuple<Cdr::Endianness, size_t>;
 
 class CdrCAndCppAgreementTest : public ::testing::TestWithParam<Placement>
@@ -119,7 +103,7 @@ TEST_P(CdrCAndCppAgreementTest, RandomResponsesSameOctetsBothWays)
     WriteStream cpp_out(order(), offset());
     ASSERT_TRUE(ts::cdr_serialize(response, cpp_out.cdr()));
     WriteStream c_out(order(), offset());
-    ASSERT_TRUE(c_response_callbacks().cdr_serialize(record.get(), c_out.cdr()));
+    ASSERT_TRUE(response_callbacks().cdr_serialize(record.get(), c_out.cdr()));
     ASSERT_EQ(cpp_out.octets(), c_out.octets());
 
     const size_t exact = ts::get_serialized_size(response, offset());
@@ -128,12 +112,12 @@ TEST_P(CdrCAndCppAgreementTest, RandomResponsesSameOctetsBothWays)
       get_serialized_size_velmora__srv__GetVisualTopics_Response(record.get(), offset()),
       exact);
     ASSERT_EQ(
-      c_response_callbacks().get_serialized_size(record.get()),
+      response_callbacks().get_serialized_size(record.get()),
       ts::get_serialized_size(response, 0));
 
     ReadStream c_in(order(), offset(), cpp_out.octets());
     CResponse c_read(stale_response());
-    ASSERT_TRUE(c_response_callbacks().cdr_deserialize(c_in.cdr(), c_read.get()));
+    ASSERT_TRUE(response_callbacks().cdr_deserialize(c_in.cdr(), c_read.get()));
     ASSERT_EQ(c_read.to_cpp(), response);
 
     ReadStream cpp_in(order(), offset(), c_out.octets());
@@ -153,12 +137,12 @@ TEST_P(CdrCAndCppAgreementTest, RequestOctetsAgree)
     WriteStream cpp_out(order(), offset());
     ts::cdr_serialize(request, cpp_out.cdr());
     WriteStream c_out(order(), offset());
-    ASSERT_TRUE(c_request_callbacks().cdr_serialize(&record, c_out.cdr()));
+    ASSERT_TRUE(request_callbacks().cdr_serialize(&record, c_out.cdr()));
     EXPECT_EQ(cpp_out.octets(), c_out.octets());
 
     ReadStream c_in(order(), offset(), cpp_out.octets());
     velmora__srv__GetVisualTopics_Request c_read{!refresh};
-    ASSERT_TRUE(c_request_callbacks().cdr_deserialize(c_in.cdr(), &c_read));
+    ASSERT_TRUE(request_callbacks().cdr_deserialize(c_in.cdr(), &c_read));
     EXPECT_EQ(c_read.refresh, refresh);
   }
 }
@@ -194,10 +178,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CdrCAndCppClassificationTest, BoundsInfoAndMaximumAgree)
 {
   for (const auto & pair : {std::make_pair(
-        &c_request_callbacks(),
+        &request_callbacks(),
         rosidl_typesupport_fastrtps_cpp__get_message_type_support_handle__velmora__srv__GetVisualTopics_Request()),  // NOLINT(whitespace/line_length): a ROS 2 name
       std::make_pair(
-        &c_response_callbacks(),
+        &response_callbacks(),
         rosidl_typesupport_fastrtps_cpp__get_message_type_support_handle__velmora__srv__GetVisualTopics_Response())})  // NOLINT(whitespace/line_length): a ROS 2 name
   {
     const auto & cpp = *static_cast<const message_type_support_callbacks_t *>(pair.second->data);
